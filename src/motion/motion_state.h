@@ -1,0 +1,97 @@
+// The one record of everything the screens share: the velocities and the motion derived
+// from them, the speed settings, the scene constants, the pages, the display switches, the
+// chosen point with its recorded path, and the last key read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/graphics.h"
+#include "trajectory/recorded_path.h"
+
+namespace rotolamento {
+
+// The ten display switches, numbered as in the options menu.
+enum DisplaySwitch : int {
+  ShowGuide = 1,
+  ShowDisc,
+  ShowFixedCentrode,
+  ShowMovingCentrode,
+  ShowIcrFromFixed,
+  ShowIcrFromMoving,
+  ShowTrajectories,
+  ShowGeneratingPoint,
+  ShowMovingFrame,
+  ShowFixedFrame,
+};
+inline constexpr int kDisplaySwitchCount = 10;
+
+class DisplayOptionSet {
+ public:
+  bool& operator[](int number) { return on_[static_cast<std::size_t>(number - 1)]; }
+  bool operator[](int number) const { return on_[static_cast<std::size_t>(number - 1)]; }
+  void SetAll(bool value) { on_.fill(value); }
+
+ private:
+  std::array<bool, kDisplaySwitchCount> on_{};
+};
+
+struct MotionState {
+  // Velocities entered on the velocity screen (px, + to the right) and the signed distance
+  // from the disc centre to the instantaneous centre (px, + downwards).
+  double CentreVelocity = 0.0;
+  double ContactVelocity = 0.0;
+  double IcrOffset = 0.0;
+
+  // Signs; each keeps its value while its quantity is 0, so they start at +1.
+  int CentreSign = 1;
+  int ContactSign = 1;
+  int IcrSign = 1;
+  int SpinSign = 1;
+
+  double StartX = 320.0;
+  double DiscX = 320.0;
+  double StepX = 0.0;
+  double DiscAngle = 0.0;  // degrees, counter-clockwise, not reduced
+  double StepAngle = 0.0;
+
+  // Speed settings, kept for the whole run of the program.
+  int PixelsPerFrame = 3;
+  int FrameDelay = 0;  // tenths of a second
+
+  // Scene constants, set at start-up.
+  double DegToRad = 0.0;
+  double GuideDash = 0.0;
+  double AspectRatio = 1.0;
+  double ArrowBack = 0.0;
+  double ArrowSide = 0.0;
+  double ArrowBaseX = 0.0;
+  double ArrowBaseY = 0.0;
+  double ArrowRadiusX = 0.0;
+  double ArrowRadiusY = 0.0;
+  double ArrowAngleX = 0.0;
+  double ArrowAngleY = 0.0;
+  double TrackDash = 0.0;
+
+  // Screen and run control.
+  int ActivePage = 0;
+  int VisualPage = 0;
+  bool Started = false;
+  SavedImage GuideImage;
+
+  // Velocity entry, display switches and trajectories.
+  int VelocityTipCentre = 320;
+  int VelocityTipContact = 320;
+  DisplayOptionSet DisplayOptions;
+  bool PointChosen = false;
+  double PointRadius = 0.0;
+  double PointAngle = 0.0;  // radians
+  RecordedPath TrajectoryList;  // with its storage mark, TrajectoryList.HeapMark()
+
+  // The last key read.
+  std::uint8_t Command = 0;
+  std::uint8_t KeyChar = 0;
+  bool KeyExtended = false;
+};
+
+}  // namespace rotolamento

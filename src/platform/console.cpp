@@ -1,0 +1,39 @@
+#include "platform/console.h"
+
+namespace rotolamento {
+
+void Console::Present() { host_.Present(gfx_.VisualFrame()); }
+
+bool Console::KeyPressed() {
+  Present();
+  host_.PollKeys(keys_);
+  return keys_.CharacterWaiting();
+}
+
+std::uint8_t Console::ReadKey() {
+  WaitKeyPressed();
+  return keys_.PopCharacter();
+}
+
+void Console::WaitKeyPressed() {
+  Present();
+  while (!keys_.CharacterWaiting()) {
+    host_.WaitForKey(keys_);
+    Present();
+  }
+}
+
+void Console::Delay(int ms) {
+  Present();
+  host_.Delay(ms < 0 ? 0 : ms, keys_);
+}
+
+void Console::Sound(int hz) { host_.StartTone(hz); }
+
+void Console::NoSound() { host_.StopTone(); }
+
+void Console::WriteLine(std::string_view text) { host_.WriteLine(text); }
+
+void Console::Halt(int exit_code) { throw ProgramEnd{exit_code}; }
+
+}  // namespace rotolamento

@@ -1,0 +1,42 @@
+// The console services: keyboard, millisecond wait, speaker, text line and program end.
+// Whenever the program waits, the page on view is handed to the host, so drawing on the
+// visual page shows at once and drawing on the hidden page only after a flip.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard_buffer.h"
+
+namespace rotolamento {
+
+class Console {
+ public:
+  Console(Host& host, Graphics& gfx) : host_(host), gfx_(gfx) {}
+
+  // True when a character is waiting; never waits.
+  bool KeyPressed();
+  // Waits for and removes one character: an extended key gives 0, then its scan code.
+  std::uint8_t ReadKey();
+  // Waits until a character is waiting, without reading it.
+  void WaitKeyPressed();
+  void Delay(int ms);
+  void Sound(int hz);
+  void NoSound();
+  void WriteLine(std::string_view text);
+  // Ends the program with the exit code.
+  [[noreturn]] void Halt(int exit_code);
+
+  KeyboardBuffer& Keys() { return keys_; }
+
+ private:
+  void Present();
+
+  Host& host_;
+  Graphics& gfx_;
+  KeyboardBuffer keys_;
+};
+
+}  // namespace rotolamento

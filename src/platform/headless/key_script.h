@@ -1,0 +1,35 @@
+// The key script of a headless run: keys, groups typed ahead, waits and snapshots.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/keyboard_buffer.h"
+
+namespace rotolamento {
+
+struct ScriptKeys {
+  std::vector<KeyStroke> keys;  // one key, or a group entering the buffer together
+};
+struct ScriptWait {
+  int ms = 0;
+};
+struct ScriptShot {
+  std::string name;
+};
+using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot>;
+
+struct KeyScript {
+  std::vector<ScriptItem> items;
+};
+
+struct KeyScriptError {
+  std::string message;  // names the offending token
+};
+
+// Parses whitespace-separated tokens; throws KeyScriptError.
+KeyScript ParseKeyScript(std::string_view text);
+
+}  // namespace rotolamento

@@ -1,0 +1,54 @@
+// The one seam between the program and the machine it runs on: a window, a headless runner
+// or a browser canvas. Every wait of the program happens inside a Host call.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/keyboard_buffer.h"
+#include "platform/palette.h"
+
+namespace rotolamento {
+
+// A picture to show: one page of palette indices and the palette to show it through.
+// `pixels` is null in text mode.
+struct FrameView {
+  const std::uint8_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  Palette palette = kDefaultPalette;
+  std::uint64_t version = 0;  // changes whenever the picture may have changed
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A graphics mode of this size is being opened; false when there is no display to show it.
+  virtual bool OpenDisplay(int width, int height) = 0;
+  // Back to text mode.
+  virtual void CloseDisplay() = 0;
+  // The picture on view, handed over whenever the program waits.
+  virtual void Present(const FrameView& frame) = 0;
+
+  // The program looks at the keyboard without waiting. The host may add keys to `keys`.
+  virtual void PollKeys(KeyboardBuffer& keys) = 0;
+  // The program waits for a key: returns once `keys` is not empty.
+  virtual void WaitForKey(KeyboardBuffer& keys) = 0;
+  // The program waits `ms` milliseconds; keys typed meanwhile go into `keys`.
+  virtual void Delay(int ms, KeyboardBuffer& keys) = 0;
+
+  // The speaker.
+  virtual void StartTone(int hz) = 0;
+  virtual void StopTone() = 0;
+
+  // A line on the text console.
+  virtual void WriteLine(std::string_view text) = 0;
+};
+
+// Thrown to end the program from wherever it is; caught by the program's entry.
+struct ProgramEnd {
+  int exit_code = 0;
+};
+
+}  // namespace rotolamento

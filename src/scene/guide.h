@@ -1,0 +1,14 @@
+// The guide the disc rolls on, saved once per run, and the dashed track of the fixed
+// centrode shown by the centrode rolling view.
+#pragma once
+
+#include "motion/app.h"
+
+namespace rotolamento {
+
+// Draws the guide strip on the active page and saves it in GuideImage.
+void BuildGuideImage(App& app);
+// Copies the guide onto the active page; mode 2 adds the fixed-centrode track.
+void DrawGuide(App& app, int mode);
+
+}  // namespace rotolamento

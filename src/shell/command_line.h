@@ -1,0 +1,28 @@
+// The program's options: none for the window; --headless with a key script for runs
+// without a screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rotolamento {
+
+struct CommandLine {
+  enum class Action { kWindow, kHeadless, kHelp, kVersion };
+  Action action = Action::kWindow;
+  std::string keys;                     // --keys
+  std::optional<std::string> keys_file; // --keys-file
+  std::string out_dir = ".";            // --out
+};
+
+struct CommandLineError {
+  std::string message;
+};
+
+// Parses the arguments after the program name; throws CommandLineError.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace rotolamento

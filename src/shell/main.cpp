@@ -1,0 +1,80 @@
+// Program entry: the window by default, or a headless run with a key script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "motion/motion_state_json.h"
+#include "platform/headless/headless_host.h"
+#include "platform/sdl/sdl_host.h"
+#include "shell/command_line.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace rotolamento;
+
+int Fail(const std::string& message) {
+  std::cerr << "rotolamento: " << message << "\n" << "try 'rotolamento --help'\n";
+  return 2;
+}
+
+int RunHeadless(const CommandLine& cl) {
+  std::string text = cl.keys;
+  if (cl.keys_file) {
+    std::ifstream in(*cl.keys_file);
+    if (!in) return Fail("cannot read the key file '" + *cl.keys_file + "'");
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+  }
+  KeyScript script;
+  try {
+    script = ParseKeyScript(text);
+  } catch (const KeyScriptError& e) {
+    return Fail(e.message);
+  }
+  std::error_code error;
+  std::filesystem::create_directories(cl.out_dir, error);
+  if (!std::filesystem::is_directory(cl.out_dir)) return Fail("cannot use '" + cl.out_dir + "' as the output directory");
+
+  HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
+  ProgramOptions options;
+  options.on_start = [&host](App& app) {
+    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
+  };
+  try {
+    return RunProgram(host, options);
+  } catch (const SnapshotError& e) {
+    std::cerr << "rotolamento: " << e.message << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine cl;
+  try {
+    cl = ParseCommandLine(args);
+  } catch (const CommandLineError& e) {
+    return Fail(e.message);
+  }
+  switch (cl.action) {
+    case CommandLine::Action::kHelp:
+      std::cout << UsageText();
+      return 0;
+    case CommandLine::Action::kVersion:
+      std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n";
+      return 0;
+    case CommandLine::Action::kHeadless:
+      return RunHeadless(cl);
+    case CommandLine::Action::kWindow:
+      break;
+  }
+  auto host = MakeWindowHost();
+  return RunProgram(*host, ProgramOptions{});
+}

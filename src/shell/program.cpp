@@ -1,0 +1,33 @@
+#include "shell/program.h"
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "shell/self_check.h"
+#include "shell/title_menu.h"
+
+namespace rotolamento {
+
+int RunProgram(Host& host, const ProgramOptions& options) {
+  Graphics gfx(host);
+  Console con(host, gfx);
+  MotionState m;
+  App app{m, gfx, con};
+  try {
+    if (options.on_start) options.on_start(app);
+    if (options.check_integrity) {
+      if (const auto problem = CheckOwnFile()) {
+        con.WriteLine(*problem);
+        con.Halt(0);
+      }
+    }
+    SetStartUpConstants(m);
+    RunTitleMenu(app);
+    gfx.CloseGraph();
+    return 0;
+  } catch (const ProgramEnd& end) {
+    gfx.CloseGraph();
+    return end.exit_code;
+  }
+}
+
+}  // namespace rotolamento

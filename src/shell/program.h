@@ -1,0 +1,21 @@
+// The whole program on a given host.
+#pragma once
+
+#include <functional>
+
+#include "motion/app.h"
+#include "platform/host.h"
+
+namespace rotolamento {
+
+struct ProgramOptions {
+  // Verify first that the program file is the one that was built.
+  bool check_integrity = true;
+  // Called once the screens' context exists, before anything is shown.
+  std::function<void(App&)> on_start;
+};
+
+// Runs the program from start-up to its end; returns the exit code.
+int RunProgram(Host& host, const ProgramOptions& options);
+
+}  // namespace rotolamento

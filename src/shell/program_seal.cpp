@@ -1,0 +1,36 @@
+#include "shell/program_seal.h"
+
+#include <algorithm>
+
+#include "shell/sha256.h"
+
+namespace rotolamento {
+namespace {
+
+bool HasMarker(std::span<const std::uint8_t> file) {
+  if (file.size() < kSealSize) return false;
+  const auto trailer = file.subspan(file.size() - kSealSize, kSealMarker.size());
+  return std::equal(trailer.begin(), trailer.end(), kSealMarker.begin(),
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+}
+
+}  // namespace
+
+SealCheck CheckSeal(std::span<const std::uint8_t> file) {
+  if (!HasMarker(file)) return SealCheck::kUnsealed;
+  const auto body = file.first(file.size() - kSealSize);
+  const auto stored = file.last(32);
+  const auto digest = Sha256Of(body);
+  return std::equal(digest.begin(), digest.end(), stored.begin()) ? SealCheck::kIntact : SealCheck::kModified;
+}
+
+std::vector<std::uint8_t> Seal(std::span<const std::uint8_t> file) {
+  const auto body = HasMarker(file) ? file.first(file.size() - kSealSize) : file;
+  std::vector<std::uint8_t> out(body.begin(), body.end());
+  out.insert(out.end(), kSealMarker.begin(), kSealMarker.end());
+  const auto digest = Sha256Of(body);
+  out.insert(out.end(), digest.begin(), digest.end());
+  return out;
+}
+
+}  // namespace rotolamento

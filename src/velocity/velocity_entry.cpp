@@ -1,0 +1,128 @@
+#include "velocity/velocity_entry.h"
+
+#include <string>
+
+#include "input/commands.h"
+
+namespace rotolamento {
+namespace {
+
+const std::string kRightArrow(1, '\x1A');
+const std::string kLeftArrow(1, '\x1B');
+
+void DrawArrowHead(Graphics& g, int length, int tip, int y) {
+  if (length > 0) g.OutTextXY(tip - 6, y, kRightArrow);
+  if (length < 0) g.OutTextXY(tip, y, kLeftArrow);
+}
+
+// Erases one arrow, with the construction line that ends at its tip.
+void EraseArrow(Graphics& g, const VelocityEntry& entry, int tip, int last_length, int shaft_y, int head_y) {
+  g.SetColor(kBlack);
+  const auto& line = entry.ConstructionLine;
+  g.Line(line[0], line[1], line[2], line[3]);
+  g.Line(320, shaft_y, tip, shaft_y);
+  if (last_length > 0) {
+    g.OutTextXY(tip - 6, head_y, kRightArrow);
+  } else {
+    g.OutTextXY(tip, head_y, kLeftArrow);
+  }
+}
+
+void DrawEntryFrame(Graphics& g) {
+  g.ClearDevice();
+  g.Circle(320, 280, 60);
+  g.SetColor(kBlue);
+  g.SetFillStyle(1, kCyan);
+  g.Bar(0, 0, 639, 55);
+  g.SetTextStyle(2, 0, 6);
+  g.OutTextXY(10, 10, "                 IMPOSTAZIONE DELLE VELOCITA'");
+  g.OutTextXY(10, 30, "     E DETERMINAZIONE GRAFICA DEL CENTRO ISTANTANEO DI MOTO");
+  g.SetColor(kWhite);
+  g.SetTextStyle(0, 0, 0);
+  g.OutTextXY(50, 70, "usare i tasti O e P per impostare la velocita' del CENTRO ");
+  g.OutTextXY(50, 90, "usare i tasti K e L per impostare la velocita' del PUNTO DI CONTATTO ");
+  g.OutTextXY(100, 465, "dopo aver impostato le velocita' premere il tasto RETURN");
+  g.SetColor(kLightGrey);
+  g.Rectangle(0, 65, 639, 103);
+  g.Rectangle(0, 460, 639, 479);
+  g.SetViewPort(0, 104, 639, 459, true);
+}
+
+}  // namespace
+
+void ConstructIcr(App& app, VelocityEntry& entry) {
+  Graphics& g = app.gfx;
+  const MotionState& m = app.m;
+  entry.CentreArrow = m.VelocityTipCentre - 320;
+  entry.ContactArrow = m.VelocityTipContact - 320;
+  g.SetFillStyle(1, kBlack);
+
+  g.SetColor(kYellow);
+  g.Line(320, kEntryCentreY, m.VelocityTipCentre, kEntryCentreY);
+  DrawArrowHead(g, entry.CentreArrow, m.VelocityTipCentre, 173);
+  g.SetColor(kLightGreen);
+  g.Line(320, kEntryContactY, m.VelocityTipContact, kEntryContactY);
+  DrawArrowHead(g, entry.ContactArrow, m.VelocityTipContact, 233);
+
+  g.SetColor(kBlack);
+  g.Line(320, kEntryCentreY, 320, entry.IcrY);
+  g.Circle(320, entry.IcrY, 2);
+
+  entry.IcrY = IcrHeight(entry.CentreArrow, entry.ContactArrow);
+  g.SetColor(kLightRed);
+  if (IcrOffScreen(entry.IcrY)) {
+    g.OutTextXY(480, 20, "c.i.m. fuori schermo");
+  } else {
+    g.Bar(480, 20, 640, 30);
+  }
+  entry.ConstructionLine = ConstructionLineFor(entry.CentreArrow, entry.ContactArrow, entry.IcrY);
+  if (entry.CentreArrow == entry.ContactArrow) {
+    g.OutTextXY(480, 300, "c.i.m. indeterminato");
+    return;
+  }
+  g.Bar(480, 300, 640, 310);
+  g.SetColor(kLightRed);
+  const auto& line = entry.ConstructionLine;
+  g.Line(line[0], line[1], line[2], line[3]);
+  g.Line(320, kEntryCentreY, 320, entry.IcrY);
+  g.SetColor(kLightCyan);
+  g.Circle(320, entry.IcrY, 2);
+}
+
+void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity, double& icr_offset) {
+  MotionState& m = app.m;
+  Graphics& g = app.gfx;
+  VelocityEntry entry;
+  m.Started = false;
+  DrawEntryFrame(g);
+  ConstructIcr(app, entry);
+  bool extended = false;
+  std::uint8_t key = 0;
+  do {
+    ReadCommand(app, extended, key);
+    if (m.Command == CmdChar) {
+      int* tip = nullptr;
+      int step = 0;
+      switch (key) {
+        case 'o': case 'O': tip = &m.VelocityTipCentre; step = -2; break;
+        case 'p': case 'P': tip = &m.VelocityTipCentre; step = 2; break;
+        case 'k': case 'K': tip = &m.VelocityTipContact; step = -2; break;
+        case 'l': case 'L': tip = &m.VelocityTipContact; step = 2; break;
+        default: break;
+      }
+      if (tip == &m.VelocityTipCentre) EraseArrow(g, entry, *tip, entry.CentreArrow, kEntryCentreY, 173);
+      if (tip == &m.VelocityTipContact) EraseArrow(g, entry, *tip, entry.ContactArrow, kEntryContactY, 233);
+      if (tip != nullptr) {
+        *tip += step;
+        g.SetColor(kWhite);
+        g.Circle(320, kEntryCentreY, 60);
+      }
+    }
+    ConstructIcr(app, entry);
+  } while (m.Command != CmdEnter);
+  centre_velocity = entry.CentreArrow;
+  contact_velocity = entry.ContactArrow;
+  icr_offset = static_cast<double>(entry.IcrY) - kEntryCentreY;
+}
+
+}  // namespace rotolamento

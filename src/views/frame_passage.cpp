@@ -1,0 +1,120 @@
+#include "views/frame_passage.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "input/commands.h"
+#include "motion/arithmetic.h"
+#include "motion/execution.h"
+#include "motion/frame_composition.h"
+#include "scene/centrodes.h"
+#include "scene/frame_glyph.h"
+
+namespace rotolamento {
+namespace {
+
+struct Passage {
+  PassageStart start;
+  double CopyX = 0.0;
+  int CopyAngle = 0;
+};
+
+void BeginFrame(App& app, bool first_phase) {
+  Graphics& g = app.gfx;
+  g.ClearDevice();
+  DrawStatusFrame(app);
+  if (first_phase) g.SetTextStyle(2, 0, 4);
+  g.SetColor(kBlue);
+  g.OutTextXY(150, 5, "PASSAGGIO  DA  UN  SISTEMA  DI  RIFERIMENTO  ALL' ALTRO");
+}
+
+// The instantaneous centre on the disc brought back to the start position and to angle 0.
+void MarkIcrAtStart(App& app, const Passage& p) {
+  const MotionState& m = app.m;
+  const double u = (-p.start.FrozenAngle - 90) * m.DegToRad;
+  DrawIcrMarker(app, m.StartX + m.IcrOffset * std::cos(u), 170 - m.IcrOffset * std::sin(u) * m.AspectRatio);
+}
+
+void SlideFrame(App& app, const Passage& p, bool first_phase) {
+  const MotionState& m = app.m;
+  BeginFrame(app, first_phase);
+  DrawFrameGlyph(app, p.start.FrozenX, 170, p.start.FrozenAngle);
+  DrawFrameGlyph(app, p.CopyX, 170, p.start.FrozenAngle);
+  DrawFrameGlyph(app, m.StartX, 170, 0);
+  DrawIcrMarker(app, p.start.FrozenX, m.IcrOffset * m.AspectRatio + 170);
+  DrawIcrMarker(app, p.CopyX, m.IcrOffset * m.AspectRatio + 170);
+  MarkIcrAtStart(app, p);
+  FlipPages(app);
+}
+
+void TurnFrame(App& app, const Passage& p) {
+  const MotionState& m = app.m;
+  BeginFrame(app, false);
+  DrawFrameGlyph(app, p.start.FrozenX, 170, p.start.FrozenAngle);
+  DrawFrameGlyph(app, p.CopyX, 170, p.CopyAngle);
+  DrawFrameGlyph(app, m.StartX, 170, 0);
+  const double w = (p.CopyAngle - p.start.FrozenAngle - 90) * m.DegToRad;
+  DrawIcrMarker(app, p.CopyX + m.IcrOffset * std::cos(w), 170 - m.IcrOffset * std::sin(w) * m.AspectRatio);
+  DrawIcrMarker(app, p.start.FrozenX, m.IcrOffset * m.AspectRatio + 170);
+  MarkIcrAtStart(app, p);
+  DrawMovingCentrode(app, p.start.FrozenAngle - p.CopyAngle);
+  FlipPages(app);
+}
+
+void Beep(App& app, int hz, int ms) {
+  app.con.Sound(hz);
+  app.con.Delay(ms);
+  app.con.NoSound();
+}
+
+}  // namespace
+
+PassageStart PassageStartOf(const MotionState& m) {
+  // In the pass in which the disc was put back at its start, one step behind is a place
+  // never shown; the passage then starts from the start position itself.
+  if (m.DiscX == m.StartX && m.DiscAngle == 0) return {m.StartX, 0.0};
+  return {m.DiscX - m.StepX, m.DiscAngle - m.StepAngle};
+}
+
+void FramePassage(App& app) {
+  MotionState& m = app.m;
+  if (m.CentreVelocity == 0) return;
+  Passage p;
+  p.start = PassageStartOf(m);
+  p.CopyX = p.start.FrozenX;
+  const int slow_ms = 200 * m.FrameDelay + 10;
+
+  for (int n = std::abs(Trunc(p.CopyX - m.StartX) / 5); n > 0; --n) {
+    p.CopyX -= 5 * m.CentreSign;
+    SlideFrame(app, p, true);
+    app.con.Delay(slow_ms);
+  }
+  for (int n = std::abs(Trunc(p.CopyX - m.StartX) % 5); n > 0; --n) {
+    p.CopyX -= m.CentreSign;
+    SlideFrame(app, p, false);
+    app.con.Delay(100 * m.FrameDelay + 10);
+  }
+  Beep(app, 4000, 200);
+
+  p.CopyAngle = m.SpinSign * (std::abs(Round(p.start.FrozenAngle)) % 360);
+  for (int n = std::abs(p.CopyAngle / 5); n > 0; --n) {
+    p.CopyAngle -= 5 * m.SpinSign;
+    TurnFrame(app, p);
+    app.con.Delay(slow_ms);
+  }
+  for (int n = std::abs(p.CopyAngle % 5); n > 0; --n) {
+    p.CopyAngle -= m.SpinSign;
+    TurnFrame(app, p);
+    app.con.Delay(slow_ms);
+  }
+  Beep(app, 3000, 100);
+
+  DrawOnVisualPage(app);
+  app.gfx.SetColor(kBlue);
+  app.gfx.OutTextXY(200, 327, "premere un tasto qualsiasi...");
+  FlipPages(app);
+  ReadCommand(app, m.KeyExtended, m.KeyChar);
+  if (m.Command != CmdChar && m.Command != CmdEsc) m.Command = 0;
+}
+
+}  // namespace rotolamento
