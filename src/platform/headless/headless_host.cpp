@@ -113,8 +113,22 @@ std::string HeadlessHost::ShotJson() const {
 }
 
 void HeadlessHost::TakeShot(const std::string& name) {
-  const std::string base = (out_dir_.empty() ? std::string(".") : out_dir_) + "/" + name;
-  if (frame_.pixels != nullptr && display_height_ != 0) {
+  const bool has_picture = frame_.pixels != nullptr && display_height_ != 0;
+  if (out_dir_.empty()) {
+    HeadlessShot shot;
+    shot.name = name;
+    if (has_picture) {
+      shot.width = frame_.width;
+      shot.height = frame_.height;
+      shot.pixels.assign(frame_.pixels, frame_.pixels + static_cast<std::ptrdiff_t>(frame_.width) * frame_.height);
+      shot.palette = frame_.palette;
+    }
+    shot.json = ShotJson();
+    kept_shots_.push_back(std::move(shot));
+    return;
+  }
+  const std::string base = out_dir_ + "/" + name;
+  if (has_picture) {
     const auto rgb = FrameToRgb(frame_, frame_.height);
     if (!WritePng(base + ".png", frame_.width, frame_.height, rgb, Overwrite::kAllowed)) {
       throw SnapshotError{"cannot write " + base + ".png"};
@@ -124,7 +138,6 @@ void HeadlessHost::TakeShot(const std::string& name) {
   file << ShotJson() << "\n";
   file.close();
   if (!file) throw SnapshotError{"cannot write " + base + ".json"};
-  shots_written_.push_back(name);
 }
 
 }  // namespace rotolamento

@@ -14,6 +14,19 @@
 
 namespace rotolamento {
 
+// A snapshot kept in memory, for runs without an output directory.
+struct HeadlessShot {
+  std::string name;
+  int width = 0;   // 0 when no graphics mode was open
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // palette indices, row by row
+  Palette palette = kDefaultPalette;
+  std::string json;
+  std::uint8_t PixelAt(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
+};
+
 struct RecordedTone {
   int hz = 0;
   long long start_ms = 0;
@@ -22,7 +35,8 @@ struct RecordedTone {
 
 class HeadlessHost final : public Host {
  public:
-  // Snapshots go to `out_dir`; console lines also go to `console_out` (may be null).
+  // Snapshots go to `out_dir`, or are kept in memory when it is empty; console lines also
+  // go to `console_out` (may be null).
   HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
 
   // The motion state as a JSON object, for the snapshots.
@@ -41,7 +55,7 @@ class HeadlessHost final : public Host {
   long long VirtualMs() const { return now_ms_; }
   const std::vector<RecordedTone>& Tones() const { return tones_; }
   const std::vector<std::string>& ConsoleLines() const { return console_; }
-  const std::vector<std::string>& ShotsWritten() const { return shots_written_; }
+  const std::vector<HeadlessShot>& KeptShots() const { return kept_shots_; }
   // A display that cannot be opened, for trying the graphics error path.
   void RefuseDisplay() { refuse_display_ = true; }
 
@@ -65,7 +79,7 @@ class HeadlessHost final : public Host {
   std::optional<RecordedTone> tone_;
   std::vector<RecordedTone> tones_;
   std::vector<std::string> console_;
-  std::vector<std::string> shots_written_;
+  std::vector<HeadlessShot> kept_shots_;
 };
 
 // Thrown when a snapshot cannot be written.
