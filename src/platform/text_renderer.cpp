@@ -173,6 +173,8 @@ double SmallFontAdvanceAtSize4(unsigned char ch) {
     case '/': return 5.5;
     case 'S': return 5.5;
     case 'I': return 5.125;
+    case 'i':
+    case 'l': return 4.75;
     default: break;
   }
   const StrokeGlyph* g = StrokeGlyphFor(font_data::kSmall, ch);
@@ -206,6 +208,19 @@ double TextWidth(int font, int size, const char* text) {
   double width = 0.0;
   for (const char* p = text; *p != '\0'; ++p) width += f.glyphs[static_cast<unsigned char>(*p)].advance;
   return width;
+}
+
+std::vector<CharacterInk> InkColumns(int font, int size, int x, std::string_view text) {
+  const RenderedFont& f = RenderedFontFor(font, size);
+  std::vector<CharacterInk> out;
+  double pen = x;
+  for (char ch : text) {
+    const RenderedGlyph& glyph = f.glyphs[static_cast<unsigned char>(ch)];
+    const int gx = static_cast<int>(std::floor(pen + 0.5));
+    out.push_back({ch, !glyph.ink.empty(), gx + glyph.min_dx, gx + glyph.max_dx});
+    pen += glyph.advance;
+  }
+  return out;
 }
 
 }  // namespace rotolamento

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace rotolamento {
@@ -28,6 +29,15 @@ const RenderedFont& RenderedFontFor(int font, int size);
 
 // Width in pixels of a text drawn with OutTextXY in this font and size.
 double TextWidth(int font, int size, const char* text);
+
+// Where each character of a text drawn from x puts its ink: the first and last column.
+struct CharacterInk {
+  char ch;
+  bool has_ink;
+  int x_min;
+  int x_max;
+};
+std::vector<CharacterInk> InkColumns(int font, int size, int x, std::string_view text);
 
 // Advance of a character of the small font at size 4, in pixels. Its widths are chosen so
 // that the two-colour legends of the screens interleave cleanly.

@@ -1,0 +1,78 @@
+// The program file itself: its seal, checked at start-up, and how the real program answers
+// its options.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/program_seal.h"
+
+namespace rotolamento {
+namespace {
+
+struct Outcome {
+  int exit_code;
+  std::string out;
+};
+
+Outcome RunProgramFile(const std::string& path, const std::string& args) {
+  const std::string command = "'" + path + "' " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  std::string out;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(ProgramSeal, DetectsAnyChangeToTheFile) {
+  std::vector<std::uint8_t> file(10000);
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7);
+  EXPECT_EQ(CheckSeal(file), SealCheck::kUnsealed);
+  auto sealed = Seal(file);
+  EXPECT_EQ(CheckSeal(sealed), SealCheck::kIntact);
+  EXPECT_EQ(Seal(sealed), sealed);  // sealing again changes nothing
+  sealed[1234] ^= 1;
+  EXPECT_EQ(CheckSeal(sealed), SealCheck::kModified);
+}
+
+TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
+  const std::string program = ROTOLAMENTO_PROGRAM;
+  const auto intact = RunProgramFile(program, "--headless --keys u");
+  EXPECT_EQ(intact.exit_code, 0);
+  EXPECT_EQ(intact.out, "tesina terminata.\n");
+
+  const auto help = RunProgramFile(program, "--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+
+  const auto bad = RunProgramFile(program, "--headless --keys 'E Entr'");
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_NE(bad.out.find("'Entr'"), std::string::npos);
+  EXPECT_EQ(RunProgramFile(program, "--bogus").exit_code, 2);
+
+  // A copy with one byte changed refuses to run, with one line and exit code 0.
+  const auto copy = std::filesystem::temp_directory_path() / ("rotolamento-modified-" + std::to_string(getpid()));
+  std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+  {
+    std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4000);
+    f.put('\x5A');
+  }
+  const auto modified = RunProgramFile(copy.string(), "--headless --keys u");
+  std::filesystem::remove(copy);
+  EXPECT_EQ(modified.exit_code, 0);
+  EXPECT_NE(modified.out.find("integrita'"), std::string::npos);
+  EXPECT_EQ(modified.out.find("tesina terminata."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rotolamento
