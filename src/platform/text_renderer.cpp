@@ -151,7 +151,9 @@ std::unique_ptr<RenderedFont> RenderSmall(int size) {
     if (g == nullptr) continue;
     RenderedGlyph& glyph = font->glyphs[static_cast<std::size_t>(code)];
     glyph.advance = SmallFontAdvanceAtSize4(static_cast<unsigned char>(code)) * scale;
-    const auto [lo, hi] = InkExtent(data, *g);
+    const std::pair<int, int> extent = InkExtent(data, *g);
+    const int lo = extent.first;
+    const int hi = extent.second;
     // The ink sits in the middle of the cell; wide letters are narrowed to leave a pixel
     // free towards the next one.
     const double natural_width = (hi - lo) * ink_scale;
@@ -170,7 +172,7 @@ double SmallFontAdvanceAtSize4(unsigned char ch) {
   // Close to an even pitch of 6 px, with a little of each letter's own width left in.
   switch (ch) {
     case ' ': return 6.0;
-    case '/': return 5.5;
+    case '/':
     case 'S': return 5.5;
     case 'I': return 5.125;
     case 'i':
