@@ -70,19 +70,22 @@ double PointAngleOf(CursorOffset c, double previous) {
 void ChoosePoint(App& app) {
   MotionState& m = app.m;
   CursorOffset cursor;
+  // A key without a command keeps the CmdChar of a letter typed before it; an extended key
+  // whose scan code happens to be the code of 'a' or 'c' (Ctrl+F4, Ctrl+F6) is not that letter
+  // and must not cancel, let alone erase every path.
+  auto typed = [&m](std::uint8_t letter) { return m.Command == CmdChar && !m.KeyExtended && m.KeyChar == letter; };
   for (;;) {
     DrawChooser(app, cursor);
     ReadCommand(app, m.KeyExtended, m.KeyChar);
     m.KeyChar = UpCase(m.KeyChar);
     cursor = MoveCursor(cursor, m.Command);
-    if (m.Command == CmdEnter || m.Command == CmdEsc) break;
-    if (m.Command == CmdChar && (m.KeyChar == 'A' || m.KeyChar == 'C')) break;
+    if (m.Command == CmdEnter || m.Command == CmdEsc || typed('A') || typed('C')) break;
   }
   if (m.Command == CmdEnter) {
     m.PointRadius = std::sqrt(static_cast<double>(cursor.dx * cursor.dx + cursor.dy * cursor.dy));
     m.PointAngle = PointAngleOf(cursor, m.PointAngle);
     m.PointChosen = true;
-  } else if (m.Command == CmdChar && m.KeyChar == 'C') {
+  } else if (typed('C')) {
     ClearTrajectories(m);
     m.PointChosen = false;
   }

@@ -1,16 +1,17 @@
 // The recorded screen positions of the chosen point, in recording order.
 //
 // Positions are kept in blocks that are given back all at once. Beside them the list keeps
-// each distinct on-screen pixel once, so that drawing the whole path costs as much as the
-// pixels it covers, not as the time it has been recording: the same picture, at a bounded
-// cost per frame.
+// one bit for each pixel of the screen, set once a position has fallen on it, so that drawing
+// the whole path costs as much as the pixels it covers, not as the time it has been
+// recording: the same picture, at a bounded cost per frame, for 4 bytes a position and a
+// fixed 28 KB.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -29,6 +30,8 @@ class RecordedPath {
   static constexpr std::size_t kMaxPositions = std::size_t{1} << 24;
 
   RecordedPath() = default;
+  // A path that takes at most `max_positions`.
+  explicit RecordedPath(std::size_t max_positions) : max_positions_(max_positions) {}
   RecordedPath(const RecordedPath&) = delete;
   RecordedPath& operator=(const RecordedPath&) = delete;
 
@@ -47,17 +50,35 @@ class RecordedPath {
   std::size_t StorageBytes() const;
   // The position recorded at `index` (0 is the oldest).
   TrajectoryNode At(std::size_t index) const;
-  // Every distinct recorded position that lies on the screen, each once.
-  std::span<const TrajectoryNode> VisiblePixels() const { return visible_; }
+  // Calls `visit` with every distinct recorded position that lies on the screen, each once,
+  // row by row.
+  template <typename Visit>
+  void ForEachVisiblePixel(Visit&& visit) const;
+  std::size_t VisibleCount() const { return visible_count_; }
 
  private:
   static constexpr std::size_t kBlockNodes = 4096;
   using Block = std::array<TrajectoryNode, kBlockNodes>;
 
+  std::size_t max_positions_ = kMaxPositions;
   std::vector<std::unique_ptr<Block>> blocks_;
   std::size_t size_ = 0;
-  std::vector<std::uint64_t> seen_;  // one bit per screen pixel
-  std::vector<TrajectoryNode> visible_;
+  std::vector<std::uint64_t> seen_;  // one bit per screen pixel, row by row
+  std::size_t visible_count_ = 0;
+  // The words of seen_ that hold a bit lie from first_word_ to last_word_, both included.
+  std::size_t first_word_ = SIZE_MAX;
+  std::size_t last_word_ = 0;
 };
+
+template <typename Visit>
+void RecordedPath::ForEachVisiblePixel(Visit&& visit) const {
+  for (std::size_t word = first_word_; word <= last_word_ && word < seen_.size(); ++word) {
+    for (std::uint64_t bits = seen_[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t bit = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      visit(
+          TrajectoryNode{static_cast<std::int16_t>(bit % kScreenWidth), static_cast<std::int16_t>(bit / kScreenWidth)});
+    }
+  }
+}
 
 }  // namespace rotolamento

@@ -1,15 +1,19 @@
 #include "trajectory/trajectory_recorder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "motion/arithmetic.h"
 
 namespace rotolamento {
 namespace {
 
-std::int16_t ToScreen16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+std::int16_t ToScreen16(int v) {
+  return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
 
 }  // namespace
 
@@ -30,10 +34,22 @@ void TraceTrajectory(App& app) {
   }
   if (m.DisplayOptions[ShowTrajectories]) {
     app.gfx.SetColor(kWhite);
-    app.gfx.PutPixels(m.TrajectoryList.VisiblePixels(), kWhite);
+    // Each pixel the path has covered, once: the same picture as plotting every position.
+    std::array<PixelPoint, 1024> batch;
+    std::size_t n = 0;
+    m.TrajectoryList.ForEachVisiblePixel([&](TrajectoryNode p) {
+      batch[n++] = p;
+      if (n == batch.size()) {
+        app.gfx.PutPixels(batch, kWhite);
+        n = 0;
+      }
+    });
+    app.gfx.PutPixels(std::span(batch.data(), n), kWhite);
   }
 }
 
-void ClearTrajectories(MotionState& m) { m.TrajectoryList.Clear(); }
+void ClearTrajectories(MotionState& m) {
+  m.TrajectoryList.Clear();
+}
 
 }  // namespace rotolamento

@@ -63,9 +63,13 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   const auto copy = std::filesystem::temp_directory_path() / ("rotolamento-modified-" + std::to_string(getpid()));
   std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
   {
+    // One letter of a text inside the program, so the changed copy still loads and runs.
     std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(4000);
-    f.put('\x5A');
+    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto at = bytes.find("the program's version");
+    ASSERT_NE(at, std::string::npos);
+    f.seekp(static_cast<std::streamoff>(at));
+    f.put('T');
   }
   const auto modified = RunProgramFile(copy.string(), "--headless --keys u");
   std::filesystem::remove(copy);

@@ -9,6 +9,8 @@ namespace rotolamento {
 namespace {
 
 using testing::RunHeadless;
+using testing::StateNumber;
+using testing::StateString;
 
 const std::vector<std::string> kEndLine = {"tesina terminata."};
 
@@ -64,6 +66,18 @@ TEST(TitleMenu, NoDisplayGivesTheGraphicsErrorLine) {
   ASSERT_EQ(run.console.size(), 1u);
   EXPECT_EQ(run.console[0].rfind(" errore grafico: ", 0), 0u);
   EXPECT_GT(run.console[0].size(), std::string(" errore grafico: ").size());
+}
+
+TEST(HeadlessTyping, KeysComeOneAtATimeWhileTheDiscMoves) {
+  // Each key is typed only after the one before has been read and the program waits again,
+  // so the reader's flush of typed-ahead keys never swallows the next key of the script.
+  const auto run = RunHeadless("E P Enter Space x PgUp F3 shot:entry");
+  const HeadlessShot& s = run.Shot("entry");
+  EXPECT_TRUE(ShowsVelocityEntry(s));
+  EXPECT_EQ(StateNumber(s, "FrameDelay"), 1);
+  // Typed ahead as a group, the keys after the first are dropped by the flush.
+  const auto ahead = RunHeadless("E P Enter Space [ PgUp F3 ] wait:100 shot:still");
+  EXPECT_EQ(StateString(ahead.Shot("still"), "mode"), "animation");
 }
 
 TEST(TitleScreen, IsDrawnAsItsStepsSay) {

@@ -34,7 +34,6 @@ void HeadlessHost::Advance(KeyboardBuffer& keys) {
     } else {
       if (!keys.Empty()) return;  // keys come one at a time, as a person types
       for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
-      last_release_ms_ = now_ms_;
       ++next_;
       return;
     }
@@ -42,11 +41,10 @@ void HeadlessHost::Advance(KeyboardBuffer& keys) {
   if (keys.Empty() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
 }
 
-void HeadlessHost::PollKeys(KeyboardBuffer& keys) {
-  // Looking again at the very moment a key was typed finds nothing new: that is how the
-  // program's flush of typed-ahead keys sees a typist.
-  if (last_release_ms_ && *last_release_ms_ == now_ms_) return;
-  Advance(keys);
+void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
+  // Looking at the keyboard takes no time, and a typist cannot type between the program
+  // reading a key and looking for more in the same instant: keys come when the program
+  // waits for one or lets time pass. Keys typed ahead are written as a group.
 }
 
 void HeadlessHost::WaitForKey(KeyboardBuffer& keys) {

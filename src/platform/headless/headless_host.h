@@ -69,7 +69,6 @@ class HeadlessHost final : public Host {
   std::size_t next_ = 0;
   long long now_ms_ = 0;
   long long hold_until_ms_ = 0;
-  std::optional<long long> last_release_ms_;
   std::string out_dir_;
   std::ostream* console_out_;
   std::function<std::string()> state_json_;

@@ -1,0 +1,134 @@
+// The point chooser: the cursor's reach, the polar angle of the choice, and the chooser's
+// endings as the running program sees them.
+#include "trajectory/point_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include "input/commands.h"
+#include "support/headless_run.h"
+
+namespace rotolamento {
+namespace {
+
+using testing::RunHeadless;
+using testing::StateBool;
+using testing::StateNumber;
+
+CursorOffset Walk(CursorOffset from, int command, int times) {
+  for (int i = 0; i < times; ++i) from = MoveCursor(from, command);
+  return from;
+}
+
+TEST(MoveCursor, StaysStrictlyWithin62Pixels) {
+  struct Case {
+    CursorOffset from;
+    int command;
+    int times;
+    CursorOffset to;
+  };
+  const Case cases[] = {
+      {{0, 0}, CmdRight, 30, {60, 0}},
+      {{60, 0}, CmdRight, 1, {60, 0}},     // (62, 0) is exactly 62 away: refused
+      {{60, 0}, CmdUp, 7, {60, 14}},       // about 61.6
+      {{60, 14}, CmdUp, 1, {60, 14}},      // (60, 16) is beyond 62
+      {{60, 0}, CmdDown, 20, {60, -14}},
+      {{0, 0}, CmdLeft, 40, {-60, 0}},
+      {{0, 0}, CmdDown, 40, {0, -60}},
+      {{0, 0}, CmdUp, 40, {0, 60}},
+      {{60, 14}, CmdLeft, 1, {58, 14}},    // back inwards is always allowed
+      {{4, 6}, CmdEnter, 1, {4, 6}},       // other keys do not move it
+      {{4, 6}, CmdChar, 1, {4, 6}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Walk(c.from, c.command, c.times), c.to)
+        << "from " << c.from.dx << "," << c.from.dy << " command " << c.command << " x" << c.times;
+  }
+}
+
+TEST(PointAngleOf, CoversEveryQuadrantAndBothAxes) {
+  const double pi = 3.1415926536;
+  struct Case {
+    CursorOffset c;
+    double angle;
+  };
+  const Case cases[] = {
+      {{0, 8}, pi / 2},       {{0, -8}, -pi / 2},      {{8, 0}, 0},            {{-8, 0}, pi},
+      {{8, 8}, pi / 4},       {{-8, 8}, 3 * pi / 4},   {{-8, -8}, 5 * pi / 4}, {{8, -8}, -pi / 4},
+      {{60, 14}, 0.2292319}, {{-2, -60}, pi + 1.5374753},
+  };
+  for (const Case& k : cases) {
+    const double got = PointAngleOf(k.c, 99.0);
+    EXPECT_NEAR(got, k.angle, 1e-6) << k.c.dx << "," << k.c.dy;
+    EXPECT_GE(got, -pi / 2);
+    EXPECT_LT(got, 3 * pi / 2);
+  }
+  EXPECT_EQ(PointAngleOf({0, 0}, 1.25), 1.25) << "the centre keeps the previous angle";
+}
+
+TEST(ChooserScreen, DrawsCrossHairsAndTheCursorNearTheRim) {
+  const auto run = RunHeadless("E P*10 Enter x wait:50 F5 Right*30 Up*7 shot:chooser");
+  const HeadlessShot& s = run.Shot("chooser");
+  // Cross-hairs: 100 px each way, the vertical one scaled to 77.5 and rounded (92.5 -> 93).
+  EXPECT_EQ(s.PixelAt(320, 93), kLightGrey);
+  EXPECT_EQ(s.PixelAt(320, 92), kBlack);
+  EXPECT_EQ(s.PixelAt(320, 248), kLightGrey);
+  EXPECT_EQ(s.PixelAt(320, 249), kBlack);
+  EXPECT_EQ(s.PixelAt(220, 170), kLightGrey);
+  EXPECT_EQ(s.PixelAt(219, 170), kBlack);
+  EXPECT_EQ(s.PixelAt(420, 170), kLightGrey);
+  // The cursor at (60, 14): screen (380, 170 - 10.85), strokes 3 px each way.
+  for (int d = -3; d <= 3; ++d) {
+    EXPECT_EQ(s.PixelAt(380, 159 + d), kWhite) << d;
+    EXPECT_EQ(s.PixelAt(380 + d, 159), kWhite) << d;
+  }
+  EXPECT_NE(s.PixelAt(380, 155), kWhite);
+  EXPECT_NE(s.PixelAt(380, 163), kWhite);
+  EXPECT_NE(s.PixelAt(384, 159), kWhite);
+  EXPECT_NE(s.PixelAt(376, 159), kWhite);
+  EXPECT_FALSE(StateBool(s, "PointChosen"));
+}
+
+TEST(ChooserRun, ConfirmsCancelsAndErases) {
+  const auto run = RunHeadless(
+      "E P*10 Enter x wait:50 F5 Enter wait:20 shot:centre "
+      "F5 Right*30 Up*7 Enter wait:100 shot:rim "
+      "F5 Left a wait:50 shot:cancelled "
+      "F5 C wait:50 shot:erased wait:200 shot:later "
+      "F5 Down*3 Enter wait:50 F5 c wait:50 shot:erased_lower");
+  const HeadlessShot& centre = run.Shot("centre");
+  EXPECT_TRUE(StateBool(centre, "PointChosen"));
+  EXPECT_EQ(StateNumber(centre, "PointRadius"), 0);
+
+  const HeadlessShot& rim = run.Shot("rim");
+  EXPECT_NEAR(StateNumber(rim, "PointRadius"), 61.6116872, 1e-6);
+  EXPECT_NEAR(StateNumber(rim, "PointAngle"), 0.2292319, 1e-6);
+
+  // "A" changes nothing and the path goes on growing.
+  const HeadlessShot& cancelled = run.Shot("cancelled");
+  EXPECT_TRUE(StateBool(cancelled, "PointChosen"));
+  EXPECT_EQ(StateNumber(cancelled, "PointRadius"), StateNumber(rim, "PointRadius"));
+  EXPECT_GT(StateNumber(cancelled, "TrajectoryList"), StateNumber(rim, "TrajectoryList"));
+
+  // "C" empties the list and stops the recording; the point's values stay.
+  for (const char* name : {"erased", "later", "erased_lower"}) {
+    const HeadlessShot& s = run.Shot(name);
+    EXPECT_FALSE(StateBool(s, "PointChosen")) << name;
+    EXPECT_EQ(StateNumber(s, "TrajectoryList"), 0) << name;
+    EXPECT_EQ(StateNumber(s, "HeapMark"), 0) << name;
+  }
+  EXPECT_EQ(StateNumber(run.Shot("erased"), "PointRadius"), StateNumber(rim, "PointRadius"));
+  EXPECT_EQ(testing::CountColour(run.Shot("later"), kWhite, 0, 21, 639, 315), 0) << "no path is drawn";
+}
+
+TEST(ChooserRun, ExtendedKeysWithALettersCodeAreNotThatLetter) {
+  // Ctrl+F6 and Ctrl+F4 have no command and scan codes 99 ('c') and 97 ('a'): after a letter
+  // they leave CmdChar standing, yet they neither erase the paths nor cancel.
+  const auto run = RunHeadless("E P*10 Enter x wait:50 F5 Right*2 Enter wait:50 F5 x Ctrl+F6 Ctrl+F4 shot:choosing");
+  const HeadlessShot& s = run.Shot("choosing");
+  EXPECT_TRUE(StateBool(s, "PointChosen"));
+  EXPECT_GT(StateNumber(s, "TrajectoryList"), 0);
+  EXPECT_EQ(s.PixelAt(320, 100), kLightGrey) << "still on the chooser's cross-hairs";
+}
+
+}  // namespace
+}  // namespace rotolamento
