@@ -263,16 +263,30 @@ void Graphics::PieSlice(int x, int y, int start_angle, int end_angle, int radius
   const int cy = y + view_y_;
   const EllipseOutline& outline = OutlineOf(rx, ry);
   const ArcRange range = ArcRangeOf(start_angle, end_angle);
+  // Which side of the two bounding rays a pixel lies on, in the ellipse's own unit-circle
+  // space (dx * ry, -dy * rx): two products per pixel instead of an arctangent.
+  constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+  const double sx = std::cos(range.from * kDegrees), sy = std::sin(range.from * kDegrees);
+  const double ex = std::cos((range.from + range.sweep) * kDegrees), ey = std::sin((range.from + range.sweep) * kDegrees);
+  const double eps = 1e-9 * static_cast<double>(rx + 1) * static_cast<double>(rx + 1);
+  auto inside = [&](int dx, int dy) {
+    if (range.sweep >= 360.0) return true;
+    const double vx = static_cast<double>(dx) * ry;
+    const double vy = -static_cast<double>(dy) * rx;
+    if (range.sweep <= 180.0) return sx * vy - sy * vx >= -eps && vx * ey - vy * ex >= -eps;
+    // A reflex sector is everything outside the opposite, convex one.
+    return !(ex * vy - ey * vx > eps && vx * sy - vy * sx > eps);
+  };
+  const auto fill = static_cast<std::uint8_t>(fill_colour_);
   for (int dy = -ry; dy <= ry; ++dy) {
     const int row = cy + dy;
     if (row < clip_.y1 || row > clip_.y2) continue;
     const auto index = static_cast<std::size_t>(dy + ry);
     const int lo = std::max(outline.row_min_dx[index], clip_.x1 - cx);
     const int hi = std::min(outline.row_max_dx[index], clip_.x2 - cx);
+    std::uint8_t* line = ActivePixels() + row * kMaxWidth + cx;
     for (int dx = lo; dx <= hi; ++dx) {
-      if (range.sweep >= 360.0 || range.Contains(EllipseAngle(dx, dy, rx, ry))) {
-        ActivePixels()[row * kMaxWidth + cx + dx] = static_cast<std::uint8_t>(fill_colour_);
-      }
+      if (inside(dx, dy)) line[dx] = fill;
     }
   }
   DrawEllipseArc(x, y, start_angle, end_angle, radius);

@@ -3,6 +3,9 @@
 namespace rotolamento {
 
 void DrawDisc(Graphics& g, int x, int y, int radius, int angle) {
+  // Whole turns change nothing on the rim; dropping them keeps the sums below in range for
+  // a disc that has spun on the spot for weeks.
+  angle %= 360;
   g.SetColor(kLightGrey);
   g.Circle(x, y, radius);
   g.Circle(x, y, radius - 1);

@@ -100,7 +100,9 @@ void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity
   std::uint8_t key = 0;
   do {
     ReadCommand(app, extended, key);
-    if (m.Command == CmdChar) {
+    // A key without a command keeps the CmdChar of the letter before it, so an extended key
+    // whose scan code is the code of k, l, o or p (Alt+F4, F5, F8, F9) must not move an arrow.
+    if (m.Command == CmdChar && !extended) {
       int* tip = nullptr;
       int step = 0;
       switch (key) {

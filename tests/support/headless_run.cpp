@@ -27,7 +27,9 @@ HeadlessRun Run(std::string_view script, bool refuse_display) {
 }
 
 std::string_view ValueText(const HeadlessShot& shot, std::string_view key) {
-  const std::string quoted = "\"" + std::string(key) + "\":";
+  std::string quoted = "\"";
+  quoted += key;
+  quoted += "\":";
   const auto at = shot.json.find(quoted);
   if (at == std::string::npos) throw std::runtime_error("no key " + std::string(key) + " in shot " + shot.name);
   const auto begin = at + quoted.size();
