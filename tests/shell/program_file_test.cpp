@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shell/program_seal.h"
@@ -64,10 +63,11 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
   {
     // One letter of a text inside the program, so the changed copy still loads and runs.
-    std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string bytes(std::filesystem::file_size(copy), '\0');
+    std::ifstream(copy, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const auto at = bytes.find("the program's version");
     ASSERT_NE(at, std::string::npos);
+    std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(at));
     f.put('T');
   }
