@@ -5,53 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "animation_fixture.h"
 #include "input/commands.h"
-#include "motion/execution.h"
-#include "motion/frame_composition.h"
-#include "motion/kinematics.h"
-#include "scene/guide.h"
-#include "shell/graphics_modes.h"
-#include "shell/title_menu.h"
 #include "trajectory/trajectory_recorder.h"
 
 namespace rotolamento {
 namespace {
 
-// Nothing is shown and nothing waits: only the drawing is measured.
-class QuietHost final : public Host {
- public:
-  bool OpenDisplay(int, int) override { return true; }
-  void CloseDisplay() override {}
-  void Present(const FrameView&) override {}
-  void PollKeys(KeyboardBuffer&) override {}
-  void WaitForKey(KeyboardBuffer&) override { throw ProgramEnd{0}; }
-  void Delay(int, KeyboardBuffer&) override {}
-  void StartTone(int) override {}
-  void StopTone() override {}
-  void WriteLine(std::string_view) override {}
-};
-
 // A running animation of pure rolling to the right with the rim point chosen and every
 // display switch on.
-struct Scene {
-  Scene() {
-    SetStartUpConstants(m);
-    OpenAnimationGraphics(app);
-    m.CentreVelocity = 20;
-    m.ContactVelocity = 0;
-    m.IcrOffset = 60;
-    DeriveMotion(m);
-    BuildGuideImage(app);
-    m.ActivePage = 1;
-    m.VisualPage = 0;
-    gfx.SetActivePage(m.ActivePage);
-    gfx.SetVisualPage(m.VisualPage);
-    m.DisplayOptions.SetAll(true);
-    m.Started = true;
-    m.PointChosen = true;
-    m.PointRadius = 60;
-    m.PointAngle = 0;
-  }
+struct Scene : AnimationFixture {
+  Scene() : AnimationFixture(20, 0, 60, 0) {}
 
   // The rim point's positions over as many runs as it takes, at speeds from 1 to 5 px per
   // frame changed at every restart, as a user trying the speed keys would record them.
@@ -76,19 +40,10 @@ struct Scene {
 
   // One frame exactly as the animation loop draws it. The state is not stepped, so the
   // position the frame records is one pixel already on the path.
-  void Frame() {
-    gfx.ClearDevice();
-    gfx.SetColor(kCyan);
-    gfx.Rectangle(0, 0, 639, 349);
-    DrawScene(app);
+  void FrameInPlace() {
+    DrawAnimationFrame(app);
     FlipPages(app);
   }
-
-  QuietHost host;
-  Graphics gfx{host};
-  Console con{host, gfx};
-  MotionState m;
-  App app{m, gfx, con};
 };
 
 // The path as recorded before the frames are timed (each timed frame adds one repeat).
@@ -103,7 +58,7 @@ void BM_AnimationFrameWithRecordedPath(benchmark::State& state) {
   scene.Record(static_cast<std::size_t>(state.range(0)));
   CountPath(state, scene.m.TrajectoryList);
   for (auto _ : state) {
-    scene.Frame();
+    scene.FrameInPlace();
     benchmark::ClobberMemory();
   }
 }
@@ -118,7 +73,7 @@ void BM_AnimationFrameWithWholeScreenPath(benchmark::State& state) {
   }
   CountPath(state, scene.m.TrajectoryList);
   for (auto _ : state) {
-    scene.Frame();
+    scene.FrameInPlace();
     benchmark::ClobberMemory();
   }
 }

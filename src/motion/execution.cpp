@@ -46,12 +46,8 @@ bool BothVelocitiesZero(const MotionState& m) { return m.CentreVelocity == 0 && 
 // Frames until a key is waiting.
 void Animate(App& app) {
   MotionState& m = app.m;
-  Graphics& g = app.gfx;
   do {
-    g.ClearDevice();
-    g.SetColor(kCyan);
-    g.Rectangle(0, 0, 639, 349);
-    DrawScene(app);
+    DrawAnimationFrame(app);
     m.DiscAngle += m.StepAngle;
     m.DiscX += m.StepX;
     FlipPages(app);
@@ -69,10 +65,7 @@ void ShowStillPicture(App& app) {
   MotionState& m = app.m;
   Graphics& g = app.gfx;
   m.Started = true;
-  g.ClearDevice();
-  g.SetColor(kCyan);
-  g.Rectangle(0, 0, 639, 349);
-  DrawScene(app);
+  DrawAnimationFrame(app);
   g.SetColor(kBlue);
   g.OutTextXY(230, 5, "V E L O C I T A'     N U L L E");
   FlipPages(app);
@@ -101,6 +94,13 @@ void HandleKey(App& app) {
 }
 
 }  // namespace
+
+void DrawAnimationFrame(App& app) {
+  app.gfx.ClearDevice();
+  app.gfx.SetColor(kCyan);
+  app.gfx.Rectangle(0, 0, 639, 349);
+  DrawScene(app);
+}
 
 int FrameWaitMs(const MotionState& m) { return 100 * m.FrameDelay + 10; }
 

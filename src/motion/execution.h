@@ -12,6 +12,8 @@ void FlipPages(App& app);
 // The page on view becomes the drawing page, without changing what is shown; a later
 // FlipPages puts the pages back in their usual relation.
 void DrawOnVisualPage(App& app);
+// One frame of the run on the active page: cleared, the cyan border, the whole scene.
+void DrawAnimationFrame(App& app);
 // The wait after each animation frame, in milliseconds.
 int FrameWaitMs(const MotionState& m);
 

@@ -5,7 +5,7 @@
 
 #include "input/commands.h"
 #include "platform/keyboard_buffer.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -42,7 +42,7 @@ TEST(CommandForKey, CoversBothTables) {
 class ReadCommandTest : public ::testing::Test {
  protected:
   void Type(KeyStroke key) { ASSERT_TRUE(con.Keys().Push(key)); }
-  testing::NullHost host;
+  NullHost host;
   Graphics gfx{host};
   Console con{host, gfx};
   MotionState m;

@@ -7,7 +7,7 @@
 
 #include "platform/graphics.h"
 #include "platform/text_renderer.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -70,7 +70,7 @@ std::vector<Legend> AllLegends() {
 
 // Draws texts on their own page of a fresh 640x350 screen and returns which pixels are ink.
 std::vector<bool> InkOf(const std::vector<Text>& texts) {
-  testing::NullHost host;
+  NullHost host;
   Graphics g(host);
   g.InitGraph(kVgaDriver, kVgaMedMode, "");
   g.SetColor(kWhite);

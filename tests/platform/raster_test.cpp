@@ -8,7 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/text_renderer.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -30,7 +30,7 @@ class RasterTest : public ::testing::Test {
     }
     return set;
   }
-  testing::NullHost host;
+  NullHost host;
   Graphics g{host};
 };
 

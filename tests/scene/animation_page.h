@@ -8,7 +8,7 @@
 #include "platform/ellipse.h"
 #include "shell/graphics_modes.h"
 #include "shell/title_menu.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento::testing {
 

@@ -8,7 +8,7 @@
 #include "platform/frame_convert.h"
 #include "platform/graphics.h"
 #include "platform/png_writer.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::uint8_t> RandomBytes(std::size_t n, unsigned seed) {
 
 // The palette of a title screen: SetBkColor has made colour 0 show white.
 Palette TitlePalette() {
-  testing::NullHost host;
+  NullHost host;
   Graphics gfx(host);
   gfx.InitGraph(kVgaDriver, kVgaHiMode, "");
   gfx.SetBkColor(kWhite);

@@ -12,7 +12,7 @@
 #include "shell/graphics_modes.h"
 #include "shell/title_menu.h"
 #include "support/headless_run.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -27,7 +27,7 @@ class RecorderTest : public ::testing::Test {
   }
   int Pixel(int x, int y) const { return gfx.PixelOf(gfx.ActivePage(), x, y); }
 
-  testing::NullHost host;
+  NullHost host;
   Graphics gfx{host};
   Console con{host, gfx};
   MotionState m;

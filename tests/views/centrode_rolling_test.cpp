@@ -9,7 +9,7 @@
 #include "input/commands.h"
 #include "scene/disc.h"
 #include "support/headless_run.h"
-#include "support/null_host.h"
+#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
@@ -132,7 +132,7 @@ TEST(CentrodeRollingRun, TheSameCircleTwiceIsDrawnOnceFilled) {
   const HeadlessShot& s = run.Shot("rolling");
   const int x = static_cast<int>(std::lround(StateNumber(s, "DiscX") - StateNumber(s, "StepX")));
   const int angle = static_cast<int>(std::lround(StateNumber(s, "DiscAngle") - StateNumber(s, "StepAngle")));
-  testing::NullHost host;
+  NullHost host;
   Graphics expected(host);
   expected.InitGraph(kVgaDriver, kVgaMedMode, "");
   DrawDiscFilled(expected, x, 170, 60, angle);

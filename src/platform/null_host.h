@@ -1,9 +1,10 @@
-// A host that shows nothing and never has a key: for drawing tests that never wait.
+// A host that shows nothing and never has a key: for drawing without a display, in tests and
+// benchmarks that never wait for a key.
 #pragma once
 
 #include "platform/host.h"
 
-namespace rotolamento::testing {
+namespace rotolamento {
 
 class NullHost final : public Host {
  public:
@@ -18,4 +19,4 @@ class NullHost final : public Host {
   void WriteLine(std::string_view) override {}
 };
 
-}  // namespace rotolamento::testing
+}  // namespace rotolamento
