@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/ellipse.h"
+#include "platform/line_points.h"
 #include "platform/text_renderer.h"
 
 namespace rotolamento {
@@ -152,7 +153,6 @@ void Graphics::PutPixel(int x, int y, int colour) {
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   if (!IsOpen()) return;
-  // Bresenham over absolute coordinates; both end points are drawn.
   x1 += view_x_;
   x2 += view_x_;
   y1 += view_y_;
@@ -162,24 +162,7 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
     Touch();
     return;
   }
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    PlotAbsolute(x1, y1, colour_);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+  ForEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { PlotAbsolute(x, y, colour_); });
   Touch();
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/font_data.h"
+#include "platform/line_points.h"
 
 namespace rotolamento {
 namespace {
@@ -41,24 +42,9 @@ void Finish(RenderedGlyph& glyph) {
 }
 
 void AddLine(RenderedGlyph& glyph, int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (;;) {
-    glyph.ink.push_back({static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1)});
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+  ForEachLinePoint(x1, y1, x2, y2, [&glyph](int x, int y) {
+    glyph.ink.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+  });
 }
 
 int RoundToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
