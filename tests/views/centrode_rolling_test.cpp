@@ -7,9 +7,9 @@
 #include <string>
 
 #include "input/commands.h"
+#include "platform/null_host.h"
 #include "scene/disc.h"
 #include "support/headless_run.h"
-#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {
