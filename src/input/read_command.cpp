@@ -36,6 +36,12 @@ std::optional<std::uint8_t> CommandForKey(bool extended, std::uint8_t c) {
   return std::nullopt;
 }
 
+std::uint8_t UpCase(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c; }
+
+bool TypedLetter(const MotionState& m, bool extended, std::uint8_t character, char letter) {
+  return m.Command == CmdChar && !extended && UpCase(character) == UpCase(static_cast<std::uint8_t>(letter));
+}
+
 void ReadCommand(App& app, bool& extended, std::uint8_t& character) {
   extended = false;
   character = app.con.ReadKey();

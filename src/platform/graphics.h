@@ -28,8 +28,6 @@ enum GraphError : int {
 
 enum class GraphicsMode { kText, kMenu640x480, kAnimation640x350 };
 
-enum class TextFont : int { kBitmap8x8 = 0, kTriplex = 1, kSmall = 2 };
-
 struct TextStyle {
   int font = 0;
   int direction = 0;
@@ -94,7 +92,6 @@ class Graphics {
   int ActivePage() const { return active_page_; }
   int VisualPage() const { return visual_page_; }
   int Color() const { return colour_; }
-  int FillColor() const { return fill_colour_; }
   TextStyle CurrentTextStyle() const { return text_style_; }
   const Palette& CurrentPalette() const { return palette_; }
   // Palette index at absolute screen coordinates of a page; 0 outside the screen.

@@ -191,13 +191,6 @@ const RenderedFont& RenderedFontFor(int font, int size) {
   return *slot;
 }
 
-double TextWidth(int font, int size, const char* text) {
-  const RenderedFont& f = RenderedFontFor(font, size);
-  double width = 0.0;
-  for (const char* p = text; *p != '\0'; ++p) width += f.glyphs[static_cast<unsigned char>(*p)].advance;
-  return width;
-}
-
 std::vector<CharacterInk> InkColumns(int font, int size, int x, std::string_view text) {
   const RenderedFont& f = RenderedFontFor(font, size);
   std::vector<CharacterInk> out;

@@ -27,9 +27,6 @@ struct RenderedFont {
 // stroked font. Any other font draws as the bitmap font at size 1.
 const RenderedFont& RenderedFontFor(int font, int size);
 
-// Width in pixels of a text drawn with OutTextXY in this font and size.
-double TextWidth(int font, int size, const char* text);
-
 // Where each character of a text drawn from x puts its ink: the first and last column.
 struct CharacterInk {
   char ch;

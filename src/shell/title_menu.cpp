@@ -11,8 +11,6 @@
 namespace rotolamento {
 namespace {
 
-std::uint8_t UpCase(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 void SetStartUpConstants(MotionState& m) {

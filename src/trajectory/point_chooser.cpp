@@ -7,14 +7,11 @@
 #include "motion/execution.h"
 #include "motion/frame_composition.h"
 #include "scene/disc.h"
-#include "trajectory/trajectory_recorder.h"
 
 namespace rotolamento {
 namespace {
 
 bool WithinReach(int dx, int dy) { return std::sqrt(static_cast<double>(dx * dx + dy * dy)) < 62.0; }
-
-std::uint8_t UpCase(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c; }
 
 void DrawChooser(App& app, CursorOffset cursor) {
   Graphics& g = app.gfx;
@@ -70,10 +67,8 @@ double PointAngleOf(CursorOffset c, double previous) {
 void ChoosePoint(App& app) {
   MotionState& m = app.m;
   CursorOffset cursor;
-  // A key without a command keeps the CmdChar of a letter typed before it; an extended key
-  // whose scan code happens to be the code of 'a' or 'c' (Ctrl+F4, Ctrl+F6) is not that letter
-  // and must not cancel, let alone erase every path.
-  auto typed = [&m](std::uint8_t letter) { return m.Command == CmdChar && !m.KeyExtended && m.KeyChar == letter; };
+  // Ctrl+F4 and Ctrl+F6 have the codes of 'a' and 'c' but must not cancel or erase every path.
+  auto typed = [&m](char letter) { return TypedLetter(m, m.KeyExtended, m.KeyChar, letter); };
   for (;;) {
     DrawChooser(app, cursor);
     ReadCommand(app, m.KeyExtended, m.KeyChar);
@@ -86,7 +81,7 @@ void ChoosePoint(App& app) {
     m.PointAngle = PointAngleOf(cursor, m.PointAngle);
     m.PointChosen = true;
   } else if (typed('C')) {
-    ClearTrajectories(m);
+    m.TrajectoryList.Clear();
     m.PointChosen = false;
   }
 }

@@ -48,8 +48,4 @@ void TraceTrajectory(App& app) {
   }
 }
 
-void ClearTrajectories(MotionState& m) {
-  m.TrajectoryList.Clear();
-}
-
 }  // namespace rotolamento

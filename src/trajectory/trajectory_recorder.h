@@ -9,7 +9,5 @@ namespace rotolamento {
 PixelPoint ChosenPointPosition(const MotionState& m);
 // Records where the chosen point is now and draws it and its whole path, as the switches say.
 void TraceTrajectory(App& app);
-// Forgets every recorded path.
-void ClearTrajectories(MotionState& m);
 
 }  // namespace rotolamento

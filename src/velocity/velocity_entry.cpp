@@ -100,25 +100,19 @@ void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity
   std::uint8_t key = 0;
   do {
     ReadCommand(app, extended, key);
-    // A key without a command keeps the CmdChar of the letter before it, so an extended key
-    // whose scan code is the code of k, l, o or p (Alt+F4, F5, F8, F9) must not move an arrow.
-    if (m.Command == CmdChar && !extended) {
-      int* tip = nullptr;
-      int step = 0;
-      switch (key) {
-        case 'o': case 'O': tip = &m.VelocityTipCentre; step = -2; break;
-        case 'p': case 'P': tip = &m.VelocityTipCentre; step = 2; break;
-        case 'k': case 'K': tip = &m.VelocityTipContact; step = -2; break;
-        case 'l': case 'L': tip = &m.VelocityTipContact; step = 2; break;
-        default: break;
+    const bool centre = TypedLetter(m, extended, key, 'o') || TypedLetter(m, extended, key, 'p');
+    const bool contact = TypedLetter(m, extended, key, 'k') || TypedLetter(m, extended, key, 'l');
+    if (centre || contact) {
+      const int step = TypedLetter(m, extended, key, 'o') || TypedLetter(m, extended, key, 'k') ? -2 : 2;
+      if (centre) {
+        EraseArrow(g, entry, m.VelocityTipCentre, entry.CentreArrow, kEntryCentreY, 173);
+        m.VelocityTipCentre += step;
+      } else {
+        EraseArrow(g, entry, m.VelocityTipContact, entry.ContactArrow, kEntryContactY, 233);
+        m.VelocityTipContact += step;
       }
-      if (tip == &m.VelocityTipCentre) EraseArrow(g, entry, *tip, entry.CentreArrow, kEntryCentreY, 173);
-      if (tip == &m.VelocityTipContact) EraseArrow(g, entry, *tip, entry.ContactArrow, kEntryContactY, 233);
-      if (tip != nullptr) {
-        *tip += step;
-        g.SetColor(kWhite);
-        g.Circle(320, kEntryCentreY, 60);
-      }
+      g.SetColor(kWhite);
+      g.Circle(320, kEntryCentreY, 60);
     }
     ConstructIcr(app, entry);
   } while (m.Command != CmdEnter);
