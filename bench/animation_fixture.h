@@ -3,9 +3,10 @@
 #pragma once
 
 #include "motion/app.h"
-#include "motion/execution.h"
 #include "motion/kinematics.h"
+#include "motion/page_flip.h"
 #include "platform/null_host.h"
+#include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "shell/graphics_modes.h"
 #include "shell/title_menu.h"

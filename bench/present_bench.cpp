@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/frame_convert.h"
-#include "platform/sdl/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 
 namespace rotolamento {
 namespace {

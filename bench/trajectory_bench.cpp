@@ -7,7 +7,7 @@
 
 #include "animation_fixture.h"
 #include "input/commands.h"
-#include "trajectory/trajectory_recorder.h"
+#include "scene/trajectory_recorder.h"
 
 namespace rotolamento {
 namespace {

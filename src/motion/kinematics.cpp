@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/commands.h"
+#include "motion/command_codes.h"
 #include "motion/arithmetic.h"
 
 namespace rotolamento {

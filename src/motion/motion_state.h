@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
-#include "trajectory/recorded_path.h"
+#include "motion/recorded_path.h"
 
 namespace rotolamento {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "motion/motion_state_json.h"
-#include "platform/headless/headless_host.h"
-#include "platform/sdl/sdl_host.h"
+#include "shell/motion_state_json.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 

@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "input/commands.h"
-#include "motion/execution.h"
+#include "shell/execution.h"
 #include "scene/frame_glyph.h"
 #include "shell/graphics_modes.h"
 #include "shell/introduction.h"

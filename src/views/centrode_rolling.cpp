@@ -4,8 +4,8 @@
 
 #include "input/commands.h"
 #include "motion/arithmetic.h"
-#include "motion/execution.h"
-#include "motion/frame_composition.h"
+#include "motion/page_flip.h"
+#include "scene/frame_composition.h"
 #include "motion/kinematics.h"
 #include "scene/disc.h"
 #include "scene/guide.h"

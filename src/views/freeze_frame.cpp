@@ -1,8 +1,8 @@
 #include "views/freeze_frame.h"
 
 #include "input/commands.h"
-#include "motion/execution.h"
-#include "motion/frame_composition.h"
+#include "motion/page_flip.h"
+#include "scene/frame_composition.h"
 #include "views/frame_passage.h"
 
 namespace rotolamento {

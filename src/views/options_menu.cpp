@@ -3,8 +3,8 @@
 #include <array>
 
 #include "input/commands.h"
-#include "motion/execution.h"
-#include "motion/frame_composition.h"
+#include "motion/page_flip.h"
+#include "scene/frame_composition.h"
 
 namespace rotolamento {
 namespace {

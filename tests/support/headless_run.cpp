@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "motion/motion_state_json.h"
+#include "shell/motion_state_json.h"
 #include "shell/program.h"
 
 namespace rotolamento::testing {

@@ -1,0 +1,141 @@
+#include "hosts/headless/headless_host.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "hosts/files/json_writer.h"
+#include "hosts/files/png_writer.h"
+
+namespace rotolamento {
+
+HeadlessHost::HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out)
+    : script_(std::move(script)), out_dir_(std::move(out_dir)), console_out_(console_out) {}
+
+bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
+  if (refuse_display_) return false;
+  display_height_ = height;
+  return true;
+}
+
+void HeadlessHost::CloseDisplay() { display_height_ = 0; }
+
+void HeadlessHost::Advance(KeyboardBuffer& keys) {
+  while (next_ < script_.items.size()) {
+    if (now_ms_ < hold_until_ms_) return;
+    ScriptItem& item = script_.items[next_];
+    if (auto* wait = std::get_if<ScriptWait>(&item)) {
+      hold_until_ms_ = now_ms_ + wait->ms;
+      ++next_;
+    } else if (auto* shot = std::get_if<ScriptShot>(&item)) {
+      if (!keys.Empty()) return;  // a shot waits until every key before it has been read
+      TakeShot(shot->name);
+      ++next_;
+    } else {
+      if (!keys.Empty()) return;  // keys come one at a time, as a person types
+      for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
+      ++next_;
+      return;
+    }
+  }
+  if (keys.Empty() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
+}
+
+void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
+  // Looking at the keyboard takes no time, and a typist cannot type between the program
+  // reading a key and looking for more in the same instant: keys come when the program
+  // waits for one or lets time pass. Keys typed ahead are written as a group.
+}
+
+void HeadlessHost::WaitForKey(KeyboardBuffer& keys) {
+  for (;;) {
+    Advance(keys);
+    if (keys.CharacterWaiting()) return;
+    now_ms_ = std::max(now_ms_, hold_until_ms_);
+  }
+}
+
+void HeadlessHost::Delay(int ms, KeyboardBuffer& keys) {
+  Advance(keys);
+  now_ms_ += ms;
+  Advance(keys);
+}
+
+void HeadlessHost::StartTone(int hz) {
+  StopTone();
+  tone_ = RecordedTone{hz, now_ms_, 0};
+}
+
+void HeadlessHost::StopTone() {
+  if (!tone_) return;
+  tone_->ms = now_ms_ - tone_->start_ms;
+  tones_.push_back(*tone_);
+  tone_.reset();
+}
+
+void HeadlessHost::WriteLine(std::string_view text) {
+  console_.emplace_back(text);
+  if (console_out_ != nullptr) *console_out_ << text << std::endl;
+}
+
+std::string HeadlessHost::ShotJson() const {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("mode");
+  json.String(display_height_ == 480 ? "menu" : display_height_ == 350 ? "animation" : "text");
+  json.Key("virtual_ms");
+  json.Number(static_cast<double>(now_ms_));
+  json.Key("state");
+  json.Raw(state_json_ ? state_json_() : "{}");
+  json.Key("sounds");
+  json.BeginArray();
+  auto tone = [&](const RecordedTone& t) {
+    json.BeginObject();
+    json.Key("hz");
+    json.Number(t.hz);
+    json.Key("start_ms");
+    json.Number(static_cast<double>(t.start_ms));
+    json.Key("ms");
+    json.Number(static_cast<double>(t.ms));
+    json.EndObject();
+  };
+  for (const RecordedTone& t : tones_) tone(t);
+  if (tone_) tone({tone_->hz, tone_->start_ms, now_ms_ - tone_->start_ms});
+  json.EndArray();
+  json.Key("console");
+  json.BeginArray();
+  for (const std::string& line : console_) json.String(line);
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
+}
+
+void HeadlessHost::TakeShot(const std::string& name) {
+  const bool has_picture = frame_.pixels != nullptr && display_height_ != 0;
+  if (out_dir_.empty()) {
+    HeadlessShot shot;
+    shot.name = name;
+    if (has_picture) {
+      shot.width = frame_.width;
+      shot.height = frame_.height;
+      shot.pixels.assign(frame_.pixels, frame_.pixels + static_cast<std::ptrdiff_t>(frame_.width) * frame_.height);
+      shot.palette = frame_.palette;
+    }
+    shot.json = ShotJson();
+    kept_shots_.push_back(std::move(shot));
+    return;
+  }
+  const std::string base = out_dir_ + "/" + name;
+  if (has_picture) {
+    const auto rgb = FrameToRgb(frame_, frame_.height);
+    if (!WritePng(base + ".png", frame_.width, frame_.height, rgb, Overwrite::kAllowed)) {
+      throw SnapshotError{"cannot write " + base + ".png"};
+    }
+  }
+  std::ofstream file(base + ".json");
+  file << ShotJson() << "\n";
+  file.close();
+  if (!file) throw SnapshotError{"cannot write " + base + ".json"};
+}
+
+}  // namespace rotolamento

@@ -1,0 +1,89 @@
+// A host without a screen: keys come from a script, time is virtual (a Delay advances the
+// clock, nothing sleeps) and snapshots of the picture on view and of the motion state are
+// written on request. The same script always gives the same pixels.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/key_script.h"
+#include "platform/host.h"
+
+namespace rotolamento {
+
+// A snapshot kept in memory, for runs without an output directory.
+struct HeadlessShot {
+  std::string name;
+  int width = 0;   // 0 when no graphics mode was open
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // palette indices, row by row
+  Palette palette = kDefaultPalette;
+  std::string json;
+  std::uint8_t PixelAt(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
+};
+
+struct RecordedTone {
+  int hz = 0;
+  long long start_ms = 0;
+  long long ms = 0;
+};
+
+class HeadlessHost final : public Host {
+ public:
+  // Snapshots go to `out_dir`, or are kept in memory when it is empty; console lines also
+  // go to `console_out` (may be null).
+  HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
+
+  // The motion state as a JSON object, for the snapshots.
+  void SetStateProvider(std::function<std::string()> provider) { state_json_ = std::move(provider); }
+
+  bool OpenDisplay(int width, int height) override;
+  void CloseDisplay() override;
+  void Present(const FrameView& frame) override { frame_ = frame; }
+  void PollKeys(KeyboardBuffer& keys) override;
+  void WaitForKey(KeyboardBuffer& keys) override;
+  void Delay(int ms, KeyboardBuffer& keys) override;
+  void StartTone(int hz) override;
+  void StopTone() override;
+  void WriteLine(std::string_view text) override;
+
+  long long VirtualMs() const { return now_ms_; }
+  const std::vector<RecordedTone>& Tones() const { return tones_; }
+  const std::vector<std::string>& ConsoleLines() const { return console_; }
+  const std::vector<HeadlessShot>& KeptShots() const { return kept_shots_; }
+  // A display that cannot be opened, for trying the graphics error path.
+  void RefuseDisplay() { refuse_display_ = true; }
+
+ private:
+  // One wait of the program: takes what the script has for this moment.
+  void Advance(KeyboardBuffer& keys);
+  void TakeShot(const std::string& name);
+  std::string ShotJson() const;
+
+  KeyScript script_;
+  std::size_t next_ = 0;
+  long long now_ms_ = 0;
+  long long hold_until_ms_ = 0;
+  std::string out_dir_;
+  std::ostream* console_out_;
+  std::function<std::string()> state_json_;
+  FrameView frame_;
+  int display_height_ = 0;
+  bool refuse_display_ = false;
+  std::optional<RecordedTone> tone_;
+  std::vector<RecordedTone> tones_;
+  std::vector<std::string> console_;
+  std::vector<HeadlessShot> kept_shots_;
+};
+
+// Thrown when a snapshot cannot be written.
+struct SnapshotError {
+  std::string message;
+};
+
+}  // namespace rotolamento

@@ -1,0 +1,131 @@
+#include "hosts/headless/key_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "platform/bios_keys.h"
+
+namespace rotolamento {
+namespace {
+
+[[noreturn]] void Fail(std::string_view token, std::string_view why) {
+  throw KeyScriptError{"bad key token '" + std::string(token) + "': " + std::string(why)};
+}
+
+std::optional<long> ParseNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  long value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+KeyStroke ParseKey(std::string_view token) {
+  if (token.size() == 1) {
+    const auto c = static_cast<unsigned char>(token[0]);
+    if (c > 32 && c < 127) return KeyStroke::Plain(c);
+    Fail(token, "not a printable character");
+  }
+  if (StartsWithIgnoringCase(token, "code:") || StartsWithIgnoringCase(token, "ext:")) {
+    const bool extended = StartsWithIgnoringCase(token, "ext:");
+    const auto value = ParseNumber(token.substr(extended ? 4 : 5));
+    if (!value || *value < 0 || *value > 255) Fail(token, "expected a number from 0 to 255");
+    const auto code = static_cast<std::uint8_t>(*value);
+    return extended ? KeyStroke::Extended(code) : KeyStroke::Plain(code);
+  }
+  Modifier modifier = Modifier::kNone;
+  std::string_view name = token;
+  for (auto [prefix, mod] : {std::pair{std::string_view("shift+"), Modifier::kShift},
+                             std::pair{std::string_view("ctrl+"), Modifier::kCtrl},
+                             std::pair{std::string_view("alt+"), Modifier::kAlt}}) {
+    if (StartsWithIgnoringCase(name, prefix)) {
+      modifier = mod;
+      name.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  if (modifier != Modifier::kNone && name.size() == 1) {
+    if (auto key = BiosLetterOrDigit(name[0], modifier)) return *key;
+    Fail(token, "no such key combination");
+  }
+  if (auto named = NamedKeyFromName(name)) {
+    if (auto key = BiosKey(*named, modifier)) return *key;
+    Fail(token, "no such key combination");
+  }
+  Fail(token, "unknown key name");
+}
+
+}  // namespace
+
+KeyScript ParseKeyScript(std::string_view text) {
+  KeyScript script;
+  std::optional<ScriptKeys> group;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (at >= text.size()) break;
+    std::size_t end = at;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    const std::string_view token = text.substr(at, end - at);
+    at = end;
+
+    if (token == "[") {
+      if (group) Fail(token, "groups cannot be nested");
+      group.emplace();
+      continue;
+    }
+    if (token == "]") {
+      if (!group) Fail(token, "no group to close");
+      if (group->keys.empty()) Fail(token, "empty group");
+      script.items.emplace_back(std::move(*group));
+      group.reset();
+      continue;
+    }
+    std::string_view body = token;
+    long repeat = 1;
+    if (const auto star = token.rfind('*'); star != std::string_view::npos && star > 0 && star + 1 < token.size()) {
+      if (const auto count = ParseNumber(token.substr(star + 1))) {
+        if (*count < 1 || *count > 100000) Fail(token, "repeat count must be from 1 to 100000");
+        repeat = *count;
+        body = token.substr(0, star);
+      }
+    }
+    for (long i = 0; i < repeat; ++i) {
+      if (StartsWithIgnoringCase(body, "wait:")) {
+        if (group) Fail(token, "a wait cannot stand inside a group");
+        const auto ms = ParseNumber(body.substr(5));
+        if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
+        script.items.emplace_back(ScriptWait{static_cast<int>(*ms)});
+      } else if (StartsWithIgnoringCase(body, "shot:")) {
+        if (group) Fail(token, "a shot cannot stand inside a group");
+        const std::string_view name = body.substr(5);
+        if (name.empty()) Fail(token, "the shot needs a name");
+        for (char c : name) {
+          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+            Fail(token, "a shot name has only letters, digits, '-' and '_'");
+          }
+        }
+        script.items.emplace_back(ScriptShot{std::string(name)});
+      } else if (group) {
+        group->keys.push_back(ParseKey(body));
+      } else {
+        script.items.emplace_back(ScriptKeys{{ParseKey(body)}});
+      }
+    }
+  }
+  if (group) Fail("[", "group not closed with ]");
+  return script;
+}
+
+}  // namespace rotolamento

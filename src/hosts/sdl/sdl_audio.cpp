@@ -1,0 +1,149 @@
+#include "hosts/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rotolamento {
+namespace {
+
+constexpr double kPitClockHz = 1193182.0;
+constexpr int kMaxHarmonics = 64;  // enough for any audible tone; keeps the audio thread light
+
+}  // namespace
+
+double PitFrequency(int hz) {
+  if (hz <= 0) return 0;
+  const double divisor = std::clamp(std::round(kPitClockHz / hz), 1.0, 65535.0);
+  return kPitClockHz / divisor;
+}
+
+ToneSynth::ToneSynth(int sample_rate)
+    : sample_rate_(sample_rate), envelope_step_(1.0 / (kFadeSeconds * sample_rate)) {}
+
+void ToneSynth::Switch() {
+  playing_hz_ = target_hz_;
+  phase_ = 0;
+  phase_step_ = playing_hz_ / sample_rate_;
+  harmonics_ = 0;
+  for (int k = 1; k * playing_hz_ < sample_rate_ / 2 && harmonics_ < kMaxHarmonics; k += 2) ++harmonics_;
+}
+
+float ToneSynth::NextSample() {
+  if (target_hz_ != playing_hz_) {
+    envelope_ = std::max(0.0, envelope_ - envelope_step_);
+    if (envelope_ == 0) Switch();
+  } else if (playing_hz_ > 0) {
+    envelope_ = std::min(1.0, envelope_ + envelope_step_);
+  }
+  if (playing_hz_ == 0 || envelope_ == 0 || harmonics_ == 0) return 0;
+
+  // The square wave's Fourier series up to the last odd harmonic below half the sample
+  // rate, so nothing folds back as aliasing; sin((k+2)x) comes from sin(kx) and sin((k-2)x).
+  const double x = 2 * std::numbers::pi * phase_;
+  const double s1 = std::sin(x);
+  const double two_cos_2x = 2 * std::cos(2 * x);
+  double previous = -s1;
+  double current = s1;
+  double sum = s1;
+  for (int h = 1; h < harmonics_; ++h) {
+    const double next = two_cos_2x * current - previous;
+    previous = current;
+    current = next;
+    sum += next / (2 * h + 1);
+  }
+  phase_ += phase_step_;
+  if (phase_ >= 1) phase_ -= 1;
+
+  const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * envelope_);
+  return static_cast<float>(kAmplitude * gain * sum * 4 / std::numbers::pi);
+}
+
+void ToneSynth::Render(float* out, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = NextSample();
+}
+
+Speaker::~Speaker() { Close(); }
+
+bool Speaker::Open() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 256;
+  want.callback = &Speaker::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // No changes allowed: SDL converts to whatever the device wants.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  block_ = have.samples;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void Speaker::Close() {
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void Speaker::Start(int hz) { Post(PitFrequency(hz)); }
+
+void Speaker::Stop() { Post(0); }
+
+void Speaker::Post(double hz) {
+  if (!Open()) return;
+  SDL_LockAudioDevice(device_);
+  changes_.push_back({Clock::now(), hz});
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SDLCALL Speaker::Callback(void* self, Uint8* stream, int len) {
+  static_cast<Speaker*>(self)->Fill(reinterpret_cast<float*>(stream),
+                                    static_cast<std::size_t>(len) / sizeof(float));
+}
+
+void Speaker::Fill(float* out, std::size_t count) {
+  const std::uint64_t start = rendered_;
+  const std::uint64_t end = start + count;
+  std::uint64_t done = start;
+  while (!changes_.empty()) {
+    const Change& change = changes_.front();
+    if (!anchored_) {
+      // Two blocks ahead, so the next changes are posted before their samples are rendered.
+      anchored_ = true;
+      anchor_time_ = change.at;
+      anchor_sample_ = start + 2 * block_;
+    }
+    const double seconds = std::chrono::duration<double>(change.at - anchor_time_).count();
+    std::uint64_t at = anchor_sample_ + static_cast<std::uint64_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
+    if (at >= end) break;
+    at = std::max(at, done);  // late: play it at once
+    synth_.Render(out + (done - start), at - done);
+    done = at;
+    synth_.SetTarget(change.hz);
+    changes_.pop_front();
+  }
+  synth_.Render(out + (done - start), end - done);
+  rendered_ = end;
+
+  // After a quarter of a second of silence the next change anchors anew, so the audio clock
+  // and the wall clock never drift apart.
+  if (changes_.empty() && synth_.Silent()) {
+    idle_samples_ += count;
+    if (idle_samples_ > kSampleRate / 4) anchored_ = false;
+  } else {
+    idle_samples_ = 0;
+  }
+}
+
+}  // namespace rotolamento

@@ -1,0 +1,253 @@
+#include "hosts/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "hosts/files/png_writer.h"
+#include "hosts/sdl/sdl_audio.h"
+#include "hosts/sdl/sdl_keymap.h"
+#include "hosts/sdl/sdl_window.h"
+
+namespace rotolamento {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The picture as a 4:3 PNG in the current directory, under the first free name.
+void SaveScreenshot(const FrameView& frame) {
+  if (frame.pixels == nullptr) return;
+  const auto rgb = FrameToRgb(frame, 480);
+  for (int n = 1; n <= 999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "rotolamento-%03d.png", n);
+    std::error_code error;
+    if (std::filesystem::exists(name, error)) continue;
+    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused)) {
+      std::cerr << "rotolamento: picture saved as " << name << std::endl;
+      return;
+    }
+    if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
+  }
+  std::cerr << "rotolamento: cannot save the picture in the current directory" << std::endl;
+}
+
+class SdlHost final : public Host {
+ public:
+  ~SdlHost() override {
+    window_.reset();
+    speaker_.Close();
+    SDL_Quit();
+  }
+
+  bool OpenDisplay(int /*width*/, int /*height*/) override {
+    // One window for the whole run, so that changing mode never makes it flash.
+    if (window_) return true;
+    window_ = SdlWindow::Open();
+    if (!window_) return false;
+    // The device takes a moment to open: better now than at the first beep.
+    speaker_.Open();
+    return true;
+  }
+
+  void CloseDisplay() override {
+    latest_ = FrameView{};
+    picture_changed_ = true;
+  }
+
+  // The picture is shown by the wait that always follows, where its cost is part of the wait.
+  void Present(const FrameView& frame) override {
+    if (!window_) return;
+    if (frame.version != uploaded_version_) picture_changed_ = true;
+    latest_ = frame;
+  }
+
+  void PollKeys(KeyboardBuffer& keys) override {
+    DrainEvents(keys);
+    // A wait with time to spare shows the picture better; only one overdue by a whole
+    // refresh (no such wait came) is shown here.
+    if (const auto due = PendingDue(); due && Clock::now() >= *due + window_->RefreshInterval()) Show();
+  }
+
+  void WaitForKey(KeyboardBuffer& keys) override {
+    if (!window_) throw ProgramEnd{0};  // no window, no keyboard: the wait could never end
+    for (;;) {
+      DrainEvents(keys);
+      ShowIfDue(Clock::time_point::max());
+      if (keys.CharacterWaiting()) return;
+      SDL_Event event;
+      bool got = false;
+      if (const auto due = PendingDue()) {
+        got = SDL_WaitEventTimeout(&event, std::max(1, WholeMsUntil(*due))) == 1;
+      } else {
+        got = SDL_WaitEvent(&event) == 1;
+      }
+      if (got) HandleEvent(event, keys);
+    }
+  }
+
+  void Delay(int ms, KeyboardBuffer& keys) override {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      if (window_) {
+        DrainEvents(keys);
+        ShowIfDue(deadline);
+      }
+      const Clock::time_point now = Clock::now();
+      if (now >= deadline) return;
+      Clock::time_point wake = deadline;
+      if (const auto due = PendingDue(); due && std::max(now, *due) + show_cost_ <= deadline) {
+        wake = std::max(now, *due);
+      }
+      const int whole_ms = WholeMsUntil(wake);
+      SDL_Event event;
+      if (window_ && whole_ms > 0) {
+        if (SDL_WaitEventTimeout(&event, whole_ms) == 1) HandleEvent(event, keys);
+      } else {
+        // The last fraction of a millisecond, or a run without a window.
+        std::this_thread::sleep_until(wake);
+      }
+    }
+  }
+
+  void StartTone(int hz) override { speaker_.Start(hz); }
+  void StopTone() override { speaker_.Stop(); }
+
+  void WriteLine(std::string_view text) override { std::cout << text << std::endl; }
+
+ private:
+  static int WholeMsUntil(Clock::time_point t) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+    return left < 0 ? 0 : static_cast<int>(left);
+  }
+
+  // When the picture waiting to be shown may be shown: one refresh after the last.
+  std::optional<Clock::time_point> PendingDue() const {
+    if (!window_ || (!picture_changed_ && !repaint_)) return std::nullopt;
+    return last_shown_ + window_->RefreshInterval();
+  }
+
+  // Shows the waiting picture if its time has come and showing it ends by `finish_by`: a
+  // Delay stays exact, and a picture it has no time for waits for the next wait.
+  void ShowIfDue(Clock::time_point finish_by) {
+    const auto due = PendingDue();
+    const Clock::time_point now = Clock::now();
+    if (due && now >= *due && (finish_by == Clock::time_point::max() || now + show_cost_ <= finish_by)) Show();
+  }
+
+  void Show() {
+    const Clock::time_point start = Clock::now();
+    if (picture_changed_) {
+      window_->Upload(latest_);
+      uploaded_version_ = latest_.version;
+      picture_changed_ = false;
+    }
+    window_->Draw();
+    repaint_ = false;
+    last_shown_ = Clock::now();
+    show_cost_ = std::min<Clock::duration>(last_shown_ - start, std::chrono::milliseconds(8));
+  }
+
+  void DrainEvents(KeyboardBuffer& keys) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) HandleEvent(event, keys);
+  }
+
+  void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
+    switch (event.type) {
+      case SDL_QUIT: throw ProgramEnd{0};
+      case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+      case SDL_KEYDOWN:
+        key_mods_ = event.key.keysym.mod;
+        HandleKeyDown(event.key, keys);
+        break;
+      case SDL_KEYUP:
+        // A press's text comes before its release; later text belongs to no press of ours
+        // (xdotool types characters the keyboard has no key for that way).
+        key_mods_ = event.key.keysym.mod;
+        text_from_scancode_ = false;
+        break;
+      case SDL_TEXTINPUT:
+        if (TextAllowed(key_mods_) && !text_from_scancode_) {
+          for (KeyStroke key : TextToKeyStrokes(event.text.text)) keys.Push(key);
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        if (window_) window_->TargetsLost();
+        repaint_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        if (window_) window_->RecreateTextures();
+        picture_changed_ = repaint_ = true;
+        break;
+      default: break;
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Keys released elsewhere never come back as releases here.
+        SDL_ResetKeyboard();
+        key_mods_ = static_cast<Uint16>(key_mods_ & (KMOD_NUM | KMOD_CAPS));
+        text_from_scancode_ = false;
+        break;
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        if (window_) window_->UpdateRefreshInterval();
+        repaint_ = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
+      default: break;
+    }
+  }
+
+  void HandleKeyDown(const SDL_KeyboardEvent& event, KeyboardBuffer& keys) {
+    const SDL_Keysym& k = event.keysym;
+    const bool makes_text = PressMakesText(k.sym, k.scancode, k.mod);
+    const KeyDown down = MapKeyDown(k.sym, k.scancode, k.mod, makes_text);
+    // Whatever text this press still brings is not its character: it came from the scancode.
+    text_from_scancode_ = !makes_text;
+    switch (down.host_key) {
+      case HostKey::kToggleFullscreen:
+        if (event.repeat == 0 && window_) {
+          window_->ToggleFullscreen();
+          repaint_ = true;
+        }
+        return;
+      case HostKey::kScreenshot:
+        if (event.repeat == 0) SaveScreenshot(latest_);
+        return;
+      case HostKey::kNone: break;
+    }
+    if (down.stroke) keys.Push(*down.stroke);
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+  Speaker speaker_;
+  FrameView latest_;             // the picture handed over last
+  bool picture_changed_ = false;  // `latest_` is not what the window holds
+  bool repaint_ = false;          // the window must be drawn again
+  std::uint64_t uploaded_version_ = ~std::uint64_t{0};
+  Clock::time_point last_shown_{};
+  Clock::duration show_cost_{};  // what the last showing took
+  Uint16 key_mods_ = 0;  // as of the last key event, in event order
+  bool text_from_scancode_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWindowHost() { return std::make_unique<SdlHost>(); }
+
+}  // namespace rotolamento

@@ -1,0 +1,22 @@
+#include "motion/page_flip.h"
+
+namespace rotolamento {
+
+int FrameWaitMs(const MotionState& m) { return 100 * m.FrameDelay + 10; }
+
+void FlipPages(App& app) {
+  MotionState& m = app.m;
+  m.ActivePage = 1 - m.ActivePage;
+  m.VisualPage = 1 - m.VisualPage;
+  app.gfx.SetActivePage(m.ActivePage);
+  app.gfx.SetVisualPage(m.VisualPage);
+}
+
+void DrawOnVisualPage(App& app) {
+  MotionState& m = app.m;
+  m.ActivePage = 1 - m.ActivePage;
+  m.VisualPage = 1 - m.VisualPage;
+  app.gfx.SetActivePage(m.ActivePage);
+}
+
+}  // namespace rotolamento

@@ -1,0 +1,59 @@
+#include "motion/recorded_path.h"
+
+#include <algorithm>
+#include <new>
+
+namespace rotolamento {
+namespace {
+
+constexpr std::size_t kSeenWords = (RecordedPath::kScreenWidth * RecordedPath::kScreenHeight + 63) / 64;
+
+}  // namespace
+
+bool RecordedPath::Append(TrajectoryNode node) {
+  if (size_ >= max_positions_) return false;
+  const bool on_screen = node.x >= 0 && node.x < kScreenWidth && node.y >= 0 && node.y < kScreenHeight;
+  try {
+    if (size_ == blocks_.size() * kBlockNodes) {
+      if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 16);
+      blocks_.push_back(std::make_unique<Block>());
+    }
+    if (on_screen && seen_.empty()) seen_.assign(kSeenWords, 0);
+  } catch (const std::bad_alloc&) {
+    // Nothing is recorded; a block taken just now stays for the next position.
+    return false;
+  }
+  if (on_screen) {
+    const auto bit = static_cast<std::size_t>(node.y) * kScreenWidth + static_cast<std::size_t>(node.x);
+    const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+    const std::size_t word = bit / 64;
+    if ((seen_[word] & mask) == 0) {
+      seen_[word] |= mask;
+      ++visible_count_;
+      first_word_ = std::min(first_word_, word);
+      last_word_ = std::max(last_word_, word);
+    }
+  }
+  (*blocks_[size_ / kBlockNodes])[size_ % kBlockNodes] = node;
+  ++size_;
+  return true;
+}
+
+void RecordedPath::Clear() {
+  std::vector<std::unique_ptr<Block>>().swap(blocks_);
+  std::vector<std::uint64_t>().swap(seen_);
+  visible_count_ = 0;
+  first_word_ = SIZE_MAX;
+  last_word_ = 0;
+  size_ = 0;
+}
+
+std::size_t RecordedPath::StorageBytes() const {
+  return blocks_.size() * sizeof(Block) + seen_.size() * sizeof(std::uint64_t);
+}
+
+TrajectoryNode RecordedPath::At(std::size_t index) const {
+  return (*blocks_[index / kBlockNodes])[index % kBlockNodes];
+}
+
+}  // namespace rotolamento

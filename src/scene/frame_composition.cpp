@@ -1,0 +1,97 @@
+#include "scene/frame_composition.h"
+
+#include <cmath>
+#include <string>
+
+#include "motion/arithmetic.h"
+#include "scene/centrodes.h"
+#include "scene/disc.h"
+#include "scene/frame_glyph.h"
+#include "scene/guide.h"
+#include "scene/trajectory_recorder.h"
+
+namespace rotolamento {
+
+void DrawAnimationFrame(App& app) {
+  app.gfx.ClearDevice();
+  app.gfx.SetColor(kCyan);
+  app.gfx.Rectangle(0, 0, 639, 349);
+  DrawScene(app);
+}
+
+void DrawStatusFrame(App& app) {
+  Graphics& g = app.gfx;
+  g.SetFillStyle(1, kCyan);
+  g.Bar(61, 318, 637, 347);
+  g.Bar(2, 2, 637, 18);
+  g.Bar(2, 318, 59, 347);
+  g.SetColor(kCyan);
+  g.Line(1, 316, 638, 316);
+  g.Line(1, 20, 638, 20);
+  g.Rectangle(0, 0, 639, 349);
+  g.SetColor(kBlue);
+  g.SetTextStyle(2, 0, 4);
+  g.OutTextXY(9, 327, "    new");
+  g.SetColor(kWhite);
+  g.OutTextXY(9, 327, "ESC");
+}
+
+void DrawStatusBar(App& app) {
+  Graphics& g = app.gfx;
+  const MotionState& m = app.m;
+  if (m.CentreVelocity == 0 && m.ContactVelocity == 0) {
+    DrawStatusFrame(app);
+    g.SetColor(kBlue);
+    g.SetTextStyle(2, 0, 4);
+    g.OutTextXY(115, 327, "nuove velocita'");
+    g.SetColor(kWhite);
+    g.OutTextXY(100, 327, "F3");
+    return;
+  }
+  const std::string pixels = std::to_string(m.PixelsPerFrame);
+  const std::string delay = std::to_string(m.FrameDelay);
+  DrawStatusFrame(app);
+  g.SetColor(kBlack);
+  g.Line(61, 333, 637, 333);
+  g.SetColor(kBlue);
+  g.SetTextStyle(2, 0, 4);
+  g.OutTextXY(5, 5, "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:          ,      decsec/frame:                ,  pixel/frame:");
+  g.OutTextXY(110, 320, "    fermo immagine                 sprite               ripeti          moto rigate");
+  g.OutTextXY(85, 336, "scelta visioni              cambio velocita'             scelta punti per traiettorie");
+  g.OutTextXY(620, 5, pixels);
+  g.OutTextXY(440, 5, delay);
+  g.SetColor(kWhite);
+  g.OutTextXY(8, 5, "                                                Pag  Pag                               + -            ");
+  g.OutTextXY(70, 320, "    SPAZIO                        RETURN                 HOME              F7");
+  g.OutTextXY(70, 336, "F1                         F3                          F5");
+  g.SetTextStyle(0, 0, 1);
+  g.OutTextXY(315, 5, "\x18");
+  g.OutTextXY(345, 5, "\x19");
+}
+
+void ShowStartPrompt(App& app) {
+  app.gfx.SetColor(kWhite);
+  app.gfx.OutTextXY(5, 40, "premi un tasto per iniziare...");
+}
+
+void DrawScene(App& app) {
+  const MotionState& m = app.m;
+  const auto& on = m.DisplayOptions;
+  DrawStatusBar(app);
+  if (on[ShowGuide]) DrawGuide(app, 1);
+  if (on[ShowDisc]) DrawDisc(app.gfx, Round(m.DiscX), 170, 60, Round(m.DiscAngle));
+  if (on[ShowMovingFrame]) DrawFrameGlyph(app, m.DiscX, 170.0, m.DiscAngle);
+  if (on[ShowFixedCentrode]) DrawFixedCentrode(app);
+  if (on[ShowIcrFromMoving]) DrawIcrMarker(app, m.DiscX, m.IcrOffset * m.AspectRatio + 170.0);
+  if (on[ShowFixedFrame] && m.CentreVelocity != 0) DrawFrameGlyph(app, m.StartX, 170.0, 0.0);
+  if (on[ShowIcrFromFixed]) {
+    const double theta = (-m.DiscAngle - 90) * m.DegToRad;
+    DrawIcrMarker(app, m.StartX + m.IcrOffset * std::cos(theta),
+                  170.0 - m.IcrOffset * std::sin(theta) * m.AspectRatio);
+  }
+  if (on[ShowMovingCentrode]) DrawMovingCentrode(app, m.DiscAngle);
+  if (!m.Started) ShowStartPrompt(app);
+  if (m.PointChosen) TraceTrajectory(app);
+}
+
+}  // namespace rotolamento

@@ -1,0 +1,118 @@
+#include "shell/execution.h"
+
+#include "input/commands.h"
+#include "motion/kinematics.h"
+#include "motion/page_flip.h"
+#include "scene/frame_composition.h"
+#include "scene/guide.h"
+#include "shell/graphics_modes.h"
+#include "trajectory/point_chooser.h"
+#include "velocity/velocity_entry.h"
+#include "views/centrode_rolling.h"
+#include "views/frame_passage.h"
+#include "views/freeze_frame.h"
+#include "views/options_menu.h"
+
+namespace rotolamento {
+namespace {
+
+void BeginExecution(MotionState& m) {
+  m.VelocityTipCentre = 320;
+  m.VelocityTipContact = 320;
+  m.Started = false;
+  m.DisplayOptions.SetAll(true);
+  m.PointChosen = false;
+  m.PointRadius = 0;
+  m.TrajectoryList.Clear();
+}
+
+// Velocity entry in the menu mode, then the animation mode set up for a run.
+void SetUpRun(App& app) {
+  MotionState& m = app.m;
+  OpenMenuGraphics(app);
+  m.ActivePage = 1;
+  m.VisualPage = 0;
+  m.DiscAngle = 0;
+  EnterVelocities(app, m.CentreVelocity, m.ContactVelocity, m.IcrOffset);
+  app.gfx.CloseGraph();
+  OpenAnimationGraphics(app);
+  DeriveMotion(m);
+  BuildGuideImage(app);
+  app.gfx.SetActivePage(m.ActivePage);
+  app.gfx.SetVisualPage(m.VisualPage);
+}
+
+bool BothVelocitiesZero(const MotionState& m) { return m.CentreVelocity == 0 && m.ContactVelocity == 0; }
+
+// Frames until a key is waiting.
+void Animate(App& app) {
+  MotionState& m = app.m;
+  do {
+    DrawAnimationFrame(app);
+    m.DiscAngle += m.StepAngle;
+    m.DiscX += m.StepX;
+    FlipPages(app);
+    app.con.Delay(FrameWaitMs(m));
+    if (!m.Started) {
+      // The first key only starts the motion; of an extended key only its 0 is read here.
+      m.KeyChar = app.con.ReadKey();
+      m.Started = true;
+    }
+    if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
+  } while (!app.con.KeyPressed());
+}
+
+void ShowStillPicture(App& app) {
+  MotionState& m = app.m;
+  Graphics& g = app.gfx;
+  m.Started = true;
+  DrawAnimationFrame(app);
+  g.SetColor(kBlue);
+  g.OutTextXY(230, 5, "V E L O C I T A'     N U L L E");
+  FlipPages(app);
+  app.con.WaitKeyPressed();
+}
+
+void HandleKey(App& app) {
+  MotionState& m = app.m;
+  ReadCommand(app, m.KeyExtended, m.KeyChar);
+  if (BothVelocitiesZero(m)) return;
+  switch (m.Command) {
+    case CmdSpace: FreezeFrame(app); break;
+    case CmdEnter: FramePassage(app); break;
+    case CmdPlus:
+    case CmdMinus: ChangePixelStep(m); break;
+    case CmdPgUp:
+    case CmdPgDn: ChangeFrameDelay(m); break;
+    case CmdHome: RestartMotion(m); break;
+    case CmdF7:
+      if (m.CentreVelocity != m.ContactVelocity) CentrodeRolling(app);
+      break;
+    case CmdF5: ChoosePoint(app); break;
+    case CmdF1: OptionsMenu(app); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void RunExecution(App& app) {
+  MotionState& m = app.m;
+  BeginExecution(m);
+  for (;;) {
+    SetUpRun(app);
+    for (;;) {
+      if (BothVelocitiesZero(m)) {
+        ShowStillPicture(app);
+      } else {
+        Animate(app);
+      }
+      HandleKey(app);
+      if (m.Command == CmdF3 || m.Command == CmdEsc) break;
+    }
+    app.gfx.CloseGraph();
+    if (m.Command == CmdEsc) return;
+  }
+}
+
+}  // namespace rotolamento

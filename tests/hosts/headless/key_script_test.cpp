@@ -1,0 +1,83 @@
+// The key script of headless runs and the program's options.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "hosts/headless/key_script.h"
+#include "shell/command_line.h"
+
+namespace rotolamento {
+namespace {
+
+std::vector<KeyStroke> KeysOf(const std::string& script) {
+  std::vector<KeyStroke> keys;
+  for (const ScriptItem& item : ParseKeyScript(script).items) {
+    for (KeyStroke k : std::get<ScriptKeys>(item).keys) keys.push_back(k);
+  }
+  return keys;
+}
+
+TEST(KeyScript, TokensGiveBiosKeys) {
+  struct Case {
+    const char* token;
+    KeyStroke key;
+  };
+  const Case cases[] = {
+      {"E", KeyStroke::Plain('E')},          {"+", KeyStroke::Plain('+')},
+      {"enter", KeyStroke::Plain(13)},       {"ESC", KeyStroke::Plain(27)},
+      {"Space", KeyStroke::Plain(32)},       {"Backspace", KeyStroke::Plain(8)},
+      {"F1", KeyStroke::Extended(59)},       {"f12", KeyStroke::Extended(134)},
+      {"PgUp", KeyStroke::Extended(73)},     {"Del", KeyStroke::Extended(83)},
+      {"Shift+F2", KeyStroke::Extended(85)}, {"Ctrl+End", KeyStroke::Extended(117)},
+      {"Alt+D", KeyStroke::Extended(32)},    {"Ctrl+A", KeyStroke::Plain(1)},
+      {"Shift+Tab", KeyStroke::Extended(15)}, {"shift+a", KeyStroke::Plain('A')},
+      {"code:91", KeyStroke::Plain(91)},     {"ext:59", KeyStroke::Extended(59)},
+      {"code:255", KeyStroke::Plain(255)},
+  };
+  for (const Case& c : cases) {
+    const auto keys = KeysOf(c.token);
+    ASSERT_EQ(keys.size(), 1u) << c.token;
+    EXPECT_EQ(keys[0], c.key) << c.token;
+  }
+}
+
+TEST(KeyScript, RepeatsGroupsWaitsAndShots) {
+  const KeyScript script = ParseKeyScript(" P*3  [ o p Up ] wait:250\nshot:first-frame_1 **2 ");
+  ASSERT_EQ(script.items.size(), 8u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::get<ScriptKeys>(script.items[i]).keys.size(), 1u);
+  EXPECT_EQ(std::get<ScriptKeys>(script.items[3]).keys.size(), 3u);
+  EXPECT_EQ(std::get<ScriptWait>(script.items[4]).ms, 250);
+  EXPECT_EQ(std::get<ScriptShot>(script.items[5]).name, "first-frame_1");
+  EXPECT_EQ(std::get<ScriptKeys>(script.items[7]).keys[0], KeyStroke::Plain('*'));
+}
+
+TEST(KeyScript, BadTokensAreNamed) {
+  for (const char* bad : {"Enterr", "code:256", "ext:-1", "wait:x", "shot:../up", "shot:", "[ a", "a ]", "[ ]",
+                          "[ [ a ] ]", "[ wait:5 ]", "Ctrl+F13", "Shift+7", "P*0", "ab"}) {
+    try {
+      ParseKeyScript(bad);
+      ADD_FAILURE() << "accepted: " << bad;
+    } catch (const KeyScriptError& e) {
+      EXPECT_NE(e.message.find('\''), std::string::npos) << e.message;
+    }
+  }
+}
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+  EXPECT_EQ(ParseCommandLine({}).action, CommandLine::Action::kWindow);
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, CommandLine::Action::kHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}).action, CommandLine::Action::kVersion);
+  const CommandLine cl = ParseCommandLine({"--headless", "--keys", "E Enter", "--out", "figs"});
+  EXPECT_EQ(cl.action, CommandLine::Action::kHeadless);
+  EXPECT_EQ(cl.keys, "E Enter");
+  EXPECT_EQ(cl.out_dir, "figs");
+  EXPECT_EQ(ParseCommandLine({"--headless", "--keys-file", "k.txt"}).keys_file, "k.txt");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--fast"}, {"--keys", "E"}, {"--headless", "--keys"},
+        {"--headless", "--keys", "E", "--keys-file", "f"}, {"--headless", "--out", ""}}) {
+    EXPECT_THROW(ParseCommandLine(bad), CommandLineError);
+  }
+}
+
+}  // namespace
+}  // namespace rotolamento

@@ -1,0 +1,98 @@
+// The recorder's storage: positions in order, given back all at once, the distinct
+// on-screen pixels beside them, and a defined end when no more storage can be had.
+#include "motion/recorded_path.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace rotolamento {
+namespace {
+
+// The visible pixels, failing on a pixel given twice.
+std::set<std::pair<int, int>> Visible(const RecordedPath& path) {
+  std::set<std::pair<int, int>> s;
+  path.ForEachVisiblePixel([&](TrajectoryNode n) { EXPECT_TRUE(s.insert({n.x, n.y}).second) << n.x << "," << n.y; });
+  EXPECT_EQ(s.size(), path.VisibleCount());
+  return s;
+}
+
+TrajectoryNode Node(int x, int y) {
+  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
+TEST(RecordedPath, HoldsStorageFromItsFirstPositionUntilCleared) {
+  RecordedPath path;
+  EXPECT_TRUE(path.Empty());
+  EXPECT_FALSE(path.HoldsStorage());
+  EXPECT_EQ(path.HeapMark(), 0u);
+
+  ASSERT_TRUE(path.Append(Node(154, 170)));
+  EXPECT_EQ(path.Size(), 1u);
+  EXPECT_TRUE(path.HoldsStorage());
+  EXPECT_GT(path.HeapMark(), 0u);
+  EXPECT_EQ(path.At(0).x, 154);
+  EXPECT_EQ(path.At(0).y, 170);
+  EXPECT_EQ(Visible(path), (std::set<std::pair<int, int>>{{154, 170}}));
+
+  path.Clear();
+  EXPECT_TRUE(path.Empty());
+  EXPECT_FALSE(path.HoldsStorage());
+  EXPECT_EQ(path.StorageBytes(), 0u);
+  EXPECT_TRUE(Visible(path).empty());
+  path.Clear();  // clearing an empty path changes nothing
+  EXPECT_TRUE(path.Empty());
+
+  // A cleared path records again from the start.
+  ASSERT_TRUE(path.Append(Node(1, 2)));
+  EXPECT_EQ(path.Size(), 1u);
+  EXPECT_EQ(path.At(0).x, 1);
+}
+
+TEST(RecordedPath, KeepsEveryPositionInOrderAcrossBlocks) {
+  RecordedPath path;
+  const int count = 10000;  // more than two blocks
+  for (int i = 0; i < count; ++i) ASSERT_TRUE(path.Append(Node(i % 700 - 30, i % 400 - 25)));
+  ASSERT_EQ(path.Size(), static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    ASSERT_EQ(path.At(static_cast<std::size_t>(i)).x, i % 700 - 30) << i;
+    ASSERT_EQ(path.At(static_cast<std::size_t>(i)).y, i % 400 - 25) << i;
+  }
+}
+
+TEST(RecordedPath, VisiblePixelsAreTheDistinctOnScreenPositions) {
+  // Repeats, the four screen edges and positions just beyond them.
+  const std::vector<TrajectoryNode> fixture = {Node(100, 170), Node(100, 170), Node(0, 0),     Node(639, 349),
+                                               Node(-1, 10),   Node(640, 10),  Node(10, -1),   Node(10, 350),
+                                               Node(639, 0),   Node(0, 349),   Node(101, 170), Node(100, 170),
+                                               Node(-60, -60), Node(700, 400), Node(639, 349)};
+  RecordedPath path;
+  for (const TrajectoryNode n : fixture) ASSERT_TRUE(path.Append(n));
+  EXPECT_EQ(path.Size(), fixture.size());
+
+  std::set<std::pair<int, int>> expected;
+  for (const TrajectoryNode n : fixture) {
+    if (n.x >= 0 && n.x < 640 && n.y >= 0 && n.y < 350) expected.insert({n.x, n.y});
+  }
+  EXPECT_EQ(Visible(path), expected);
+}
+
+TEST(RecordedPath, RefusesPositionsBeyondItsCapAndStaysDrawable) {
+  RecordedPath path(3);
+  ASSERT_TRUE(path.Append(Node(1, 1)));
+  ASSERT_TRUE(path.Append(Node(2, 2)));
+  ASSERT_TRUE(path.Append(Node(3, 3)));
+  EXPECT_FALSE(path.Append(Node(4, 4)));
+  EXPECT_FALSE(path.Append(Node(5, 5)));
+  EXPECT_EQ(path.Size(), 3u);
+  EXPECT_EQ(path.At(2).x, 3);
+  EXPECT_EQ(Visible(path), (std::set<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}}));
+
+  path.Clear();  // clearing makes room again
+  EXPECT_TRUE(path.Append(Node(4, 4)));
+}
+
+}  // namespace
+}  // namespace rotolamento
