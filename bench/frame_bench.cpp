@@ -9,20 +9,14 @@ namespace {
 
 void FrameOf(benchmark::State& state, double centre, double contact, double icr_offset) {
   AnimationFixture run(centre, contact, icr_offset, -1.5707963268);  // the rim point at the bottom
-  for (int i = 0; i < 120; ++i) run.Frame();  // a path already recorded, the disc mid-run
+  for (int i = 0; i < 120; ++i) run.Frame();                         // a path already recorded, the disc mid-run
   for (auto _ : state) run.Frame();
   state.counters["path"] = static_cast<double>(run.m.TrajectoryList.Size());
 }
 
-void BM_AnimationFrame_PureRolling(benchmark::State& state) {
-  FrameOf(state, 20, 0, 60);
-}
-void BM_AnimationFrame_CentreOfRotationAbove(benchmark::State& state) {
-  FrameOf(state, 10, 30, -30);
-}
-void BM_AnimationFrame_CentreOfRotationOffScreen(benchmark::State& state) {
-  FrameOf(state, 10, 6, 150);
-}
+void BM_AnimationFrame_PureRolling(benchmark::State& state) { FrameOf(state, 20, 0, 60); }
+void BM_AnimationFrame_CentreOfRotationAbove(benchmark::State& state) { FrameOf(state, 10, 30, -30); }
+void BM_AnimationFrame_CentreOfRotationOffScreen(benchmark::State& state) { FrameOf(state, 10, 6, 150); }
 
 // For scale: clearing a page alone.
 void BM_ClearDevice(benchmark::State& state) {

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/frame_convert.h"
 #include "hosts/sdl/sdl_host.h"
+#include "platform/frame_convert.h"
 
 namespace rotolamento {
 namespace {
@@ -38,8 +38,7 @@ void ConvertPage(benchmark::State& state, ConvertPath path) {
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(page.size() * 5));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(page.size() * 5));
 }
 
 BENCHMARK_CAPTURE(ConvertPage, scalar, ConvertPath::kScalar)->Arg(480)->Arg(350)->Unit(benchmark::kMicrosecond);

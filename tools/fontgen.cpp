@@ -51,9 +51,16 @@ char32_t DecodeUtf8(const std::vector<std::uint8_t>& d, std::size_t& at) {
   int extra = 0;
   char32_t cp = 0;
   if (b < 0x80) return b;
-  if ((b & 0xE0) == 0xC0) { cp = b & 0x1Fu; extra = 1; }
-  else if ((b & 0xF0) == 0xE0) { cp = b & 0x0Fu; extra = 2; }
-  else { cp = b & 0x07u; extra = 3; }
+  if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1Fu;
+    extra = 1;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0Fu;
+    extra = 2;
+  } else {
+    cp = b & 0x07u;
+    extra = 3;
+  }
   while (extra-- > 0 && at < d.size()) cp = (cp << 6) | (d[at++] & 0x3Fu);
   return cp;
 }
@@ -91,15 +98,25 @@ std::array<std::array<std::uint8_t, 8>, 256> LoadConsoleFont(const std::string& 
         if (at >= d.size()) break;
         char32_t cp = 0;
         if (psf2) {
-          if (d[at] == 0xFF) { ++at; break; }
-          if (d[at] == 0xFE) { ++at; in_sequence = true; continue; }
+          if (d[at] == 0xFF) {
+            ++at;
+            break;
+          }
+          if (d[at] == 0xFE) {
+            ++at;
+            in_sequence = true;
+            continue;
+          }
           cp = DecodeUtf8(d, at);
         } else {
           if (at + 2 > d.size()) break;
           cp = static_cast<char32_t>(d[at] | d[at + 1] << 8);
           at += 2;
           if (cp == 0xFFFF) break;
-          if (cp == 0xFFFE) { in_sequence = true; continue; }
+          if (cp == 0xFFFE) {
+            in_sequence = true;
+            continue;
+          }
         }
         if (!in_sequence) glyph_of.emplace(cp, glyph);
       }
@@ -200,8 +217,8 @@ void EmitStrokeFont(std::ostream& out, const std::string& name, const std::vecto
       left = lo - 3;
       right = hi + 3;
     }
-    out << "    {" << left << ", " << right << ", " << ranges[i].first << ", " << ranges[i].second
-        << "},  // '" << static_cast<char>(32 + i) << "'\n";
+    out << "    {" << left << ", " << right << ", " << ranges[i].first << ", " << ranges[i].second << "},  // '"
+        << static_cast<char>(32 + i) << "'\n";
   }
   out << "};\n";
   out << "}  // namespace\n\nconst StrokeFontData k" << name << "{k" << name << "Glyphs, k" << name

@@ -6,6 +6,7 @@
 
 namespace rotolamento {
 
+// clang-format off
 enum CommandCode : std::uint8_t {
   CmdF1 = 1, CmdF2, CmdF3, CmdF4, CmdF5, CmdF6, CmdF7, CmdF8, CmdF9, CmdF10,
   CmdEnter = 11,
@@ -29,5 +30,6 @@ enum CommandCode : std::uint8_t {
   CmdMinus = 30,
   CmdPlus = 31,
 };
+// clang-format on
 
 }  // namespace rotolamento

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "motion/command_codes.h"
 #include "motion/arithmetic.h"
+#include "motion/command_codes.h"
 
 namespace rotolamento {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/graphics.h"
 #include "motion/recorded_path.h"
+#include "platform/graphics.h"
 
 namespace rotolamento {
 
@@ -85,7 +85,7 @@ struct MotionState {
   DisplayOptionSet DisplayOptions;
   bool PointChosen = false;
   double PointRadius = 0.0;
-  double PointAngle = 0.0;  // radians
+  double PointAngle = 0.0;      // radians
   RecordedPath TrajectoryList;  // with its storage mark, TrajectoryList.HeapMark()
 
   // The last key read.

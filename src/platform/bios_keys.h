@@ -8,11 +8,13 @@
 
 namespace rotolamento {
 
+// clang-format off
 enum class NamedKey {
   kEnter, kEsc, kSpace, kTab, kBackspace,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
   kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
 };
+// clang-format on
 
 enum class Modifier { kNone, kShift, kCtrl, kAlt };
 

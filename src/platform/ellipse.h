@@ -9,16 +9,16 @@ namespace rotolamento {
 
 struct OutlinePoint {
   int dx = 0;
-  int dy = 0;           // screen direction: positive downwards
-  double angle = 0.0;   // degrees in [0, 360), counter-clockwise as seen on screen
+  int dy = 0;          // screen direction: positive downwards
+  double angle = 0.0;  // degrees in [0, 360), counter-clockwise as seen on screen
 };
 
 struct EllipseOutline {
   int rx = 0;
   int ry = 0;
-  std::vector<OutlinePoint> points;   // sorted by angle
-  std::vector<int> row_min_dx;        // per row dy + ry: leftmost outline pixel
-  std::vector<int> row_max_dx;        // per row dy + ry: rightmost outline pixel
+  std::vector<OutlinePoint> points;  // sorted by angle
+  std::vector<int> row_min_dx;       // per row dy + ry: leftmost outline pixel
+  std::vector<int> row_max_dx;       // per row dy + ry: rightmost outline pixel
 };
 
 // The parametric angle of the offset (dx, dy) on an ellipse with radii rx and ry, in

@@ -1,6 +1,5 @@
 #include "platform/frame_convert.h"
 
-
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define ROTOLAMENTO_X86 1
@@ -44,8 +43,7 @@ __attribute__((target("ssse3"))) void Ssse3ToArgb(const std::uint8_t* indices, s
   const __m128i low_nibble = _mm_set1_epi8(15);
   std::size_t i = 0;
   for (; i + 16 <= count; i += 16) {
-    const __m128i idx =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(indices + i)), low_nibble);
+    const __m128i idx = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(indices + i)), low_nibble);
     const __m128i b = _mm_shuffle_epi8(tb, idx);
     const __m128i g = _mm_shuffle_epi8(tg, idx);
     const __m128i r = _mm_shuffle_epi8(tr, idx);
@@ -76,8 +74,7 @@ __attribute__((target("avx2"))) void Avx2ToArgb(const std::uint8_t* indices, std
   const __m256i low_nibble = _mm256_set1_epi8(15);
   std::size_t i = 0;
   for (; i + 32 <= count; i += 32) {
-    const __m256i idx =
-        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + i)), low_nibble);
+    const __m256i idx = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + i)), low_nibble);
     const __m256i b = _mm256_shuffle_epi8(tb, idx);
     const __m256i g = _mm256_shuffle_epi8(tg, idx);
     const __m256i r = _mm256_shuffle_epi8(tr, idx);

@@ -116,9 +116,7 @@ void Graphics::SetColor(int colour) { colour_ = colour & 15; }
 
 void Graphics::SetFillStyle(int /*pattern*/, int colour) { fill_colour_ = colour & 15; }
 
-void Graphics::SetTextStyle(int font, int direction, int size) {
-  text_style_ = {font, direction, size};
-}
+void Graphics::SetTextStyle(int font, int direction, int size) { text_style_ = {font, direction, size}; }
 
 void Graphics::Touch() {
   if (active_page_ == visual_page_) ++frame_version_;
@@ -250,7 +248,8 @@ void Graphics::PieSlice(int x, int y, int start_angle, int end_angle, int radius
   // space (dx * ry, -dy * rx): two products per pixel instead of an arctangent.
   constexpr double kDegrees = 3.14159265358979323846 / 180.0;
   const double sx = std::cos(range.from * kDegrees), sy = std::sin(range.from * kDegrees);
-  const double ex = std::cos((range.from + range.sweep) * kDegrees), ey = std::sin((range.from + range.sweep) * kDegrees);
+  const double ex = std::cos((range.from + range.sweep) * kDegrees),
+               ey = std::sin((range.from + range.sweep) * kDegrees);
   const double eps = 1e-9 * static_cast<double>(rx + 1) * static_cast<double>(rx + 1);
   auto inside = [&](int dx, int dy) {
     if (range.sweep >= 360.0) return true;

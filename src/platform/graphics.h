@@ -107,7 +107,7 @@ class Graphics {
   };
 
   std::uint8_t* ActivePixels() { return pages_[static_cast<std::size_t>(active_page_)].data(); }
-  void Touch();  // the active page changed
+  void Touch();                         // the active page changed
   void Plot(int x, int y, int colour);  // viewport coordinates, clipped
   void PlotAbsolute(int x, int y, int colour);
   void FillSpan(int x1, int x2, int y, int colour);  // absolute coordinates, clipped

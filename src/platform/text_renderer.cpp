@@ -51,8 +51,7 @@ int RoundToPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 
 // Draws a stroke glyph; `x_of` maps font x units to pixels from the glyph origin.
 template <typename XMap>
-void StrokeInto(RenderedGlyph& glyph, const StrokeFontData& data, const StrokeGlyph& g, XMap x_of,
-                double y_scale) {
+void StrokeInto(RenderedGlyph& glyph, const StrokeFontData& data, const StrokeGlyph& g, XMap x_of, double y_scale) {
   bool have_last = false;
   int last_x = 0, last_y = 0;
   for (std::size_t i = 0; i < g.point_count; ++i) {
@@ -102,7 +101,8 @@ std::unique_ptr<RenderedFont> RenderBitmap(int size) {
         if ((bits & (0x80 >> col)) == 0) continue;
         for (int sy = 0; sy < size; ++sy) {
           for (int sx = 0; sx < size; ++sx) {
-            glyph.ink.push_back({static_cast<std::int16_t>(col * size + sx), static_cast<std::int16_t>(row * size + sy)});
+            glyph.ink.push_back(
+                {static_cast<std::int16_t>(col * size + sx), static_cast<std::int16_t>(row * size + sy)});
           }
         }
       }
@@ -121,7 +121,8 @@ std::unique_ptr<RenderedFont> RenderTriplex(int size) {
     if (g == nullptr) continue;
     RenderedGlyph& glyph = font->glyphs[static_cast<std::size_t>(code)];
     glyph.advance = (g->right - g->left) * scale;
-    StrokeInto(glyph, data, *g, [&](int x) { return (x - g->left) * scale; }, scale);
+    StrokeInto(
+        glyph, data, *g, [&](int x) { return (x - g->left) * scale; }, scale);
     Finish(glyph);
   }
   return font;
@@ -146,7 +147,8 @@ std::unique_ptr<RenderedFont> RenderSmall(int size) {
     const double width = std::min(natural_width, std::max(glyph.advance - 1.5, 1.0));
     const double x_scale = hi > lo ? width / (hi - lo) : ink_scale;
     const double offset = (glyph.advance - width) / 2.0;
-    StrokeInto(glyph, data, *g, [&](int x) { return offset + (x - lo) * x_scale; }, ink_scale);
+    StrokeInto(
+        glyph, data, *g, [&](int x) { return offset + (x - lo) * x_scale; }, ink_scale);
     Finish(glyph);
   }
   return font;

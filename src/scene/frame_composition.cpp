@@ -55,13 +55,16 @@ void DrawStatusBar(App& app) {
   g.Line(61, 333, 637, 333);
   g.SetColor(kBlue);
   g.SetTextStyle(2, 0, 4);
-  g.OutTextXY(5, 5, "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:          ,      decsec/frame:                ,  pixel/frame:");
+  g.OutTextXY(
+      5, 5,
+      "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:          ,      decsec/frame:                ,  pixel/frame:");
   g.OutTextXY(110, 320, "    fermo immagine                 sprite               ripeti          moto rigate");
   g.OutTextXY(85, 336, "scelta visioni              cambio velocita'             scelta punti per traiettorie");
   g.OutTextXY(620, 5, pixels);
   g.OutTextXY(440, 5, delay);
   g.SetColor(kWhite);
-  g.OutTextXY(8, 5, "                                                Pag  Pag                               + -            ");
+  g.OutTextXY(8, 5,
+              "                                                Pag  Pag                               + -            ");
   g.OutTextXY(70, 320, "    SPAZIO                        RETURN                 HOME              F7");
   g.OutTextXY(70, 336, "F1                         F3                          F5");
   g.SetTextStyle(0, 0, 1);
@@ -86,8 +89,7 @@ void DrawScene(App& app) {
   if (on[ShowFixedFrame] && m.CentreVelocity != 0) DrawFrameGlyph(app, m.StartX, 170.0, 0.0);
   if (on[ShowIcrFromFixed]) {
     const double theta = (-m.DiscAngle - 90) * m.DegToRad;
-    DrawIcrMarker(app, m.StartX + m.IcrOffset * std::cos(theta),
-                  170.0 - m.IcrOffset * std::sin(theta) * m.AspectRatio);
+    DrawIcrMarker(app, m.StartX + m.IcrOffset * std::cos(theta), 170.0 - m.IcrOffset * std::sin(theta) * m.AspectRatio);
   }
   if (on[ShowMovingCentrode]) DrawMovingCentrode(app, m.DiscAngle);
   if (!m.Started) ShowStartPrompt(app);

@@ -11,9 +11,7 @@
 namespace rotolamento {
 namespace {
 
-std::int16_t ToScreen16(int v) {
-  return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
-}
+std::int16_t ToScreen16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
 

@@ -11,9 +11,9 @@ namespace rotolamento {
 struct CommandLine {
   enum class Action { kWindow, kHeadless, kHelp, kVersion };
   Action action = Action::kWindow;
-  std::string keys;                     // --keys
-  std::optional<std::string> keys_file; // --keys-file
-  std::string out_dir = ".";            // --out
+  std::string keys;                      // --keys
+  std::optional<std::string> keys_file;  // --keys-file
+  std::string out_dir = ".";             // --out
 };
 
 struct CommandLineError {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/motion_state_json.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
+#include "shell/motion_state_json.h"
 #include "shell/program.h"
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 using namespace rotolamento;
 
 int Fail(const std::string& message) {
-  std::cerr << "rotolamento: " << message << "\n" << "try 'rotolamento --help'\n";
+  std::cerr << "rotolamento: " << message << "\n"
+            << "try 'rotolamento --help'\n";
   return 2;
 }
 
@@ -38,13 +39,12 @@ int RunHeadless(const CommandLine& cl) {
   }
   std::error_code error;
   std::filesystem::create_directories(cl.out_dir, error);
-  if (!std::filesystem::is_directory(cl.out_dir)) return Fail("cannot use '" + cl.out_dir + "' as the output directory");
+  if (!std::filesystem::is_directory(cl.out_dir))
+    return Fail("cannot use '" + cl.out_dir + "' as the output directory");
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
   ProgramOptions options;
-  options.on_start = [&host](App& app) {
-    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
-  };
+  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   try {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
@@ -64,16 +64,10 @@ int main(int argc, char** argv) {
     return Fail(e.message);
   }
   switch (cl.action) {
-    case CommandLine::Action::kHelp:
-      std::cout << UsageText();
-      return 0;
-    case CommandLine::Action::kVersion:
-      std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n";
-      return 0;
-    case CommandLine::Action::kHeadless:
-      return RunHeadless(cl);
-    case CommandLine::Action::kWindow:
-      break;
+    case CommandLine::Action::kHelp: std::cout << UsageText(); return 0;
+    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return 0;
+    case CommandLine::Action::kHeadless: return RunHeadless(cl);
+    case CommandLine::Action::kWindow: break;
   }
   auto host = MakeWindowHost();
   return RunProgram(*host, ProgramOptions{});

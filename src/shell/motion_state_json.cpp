@@ -8,8 +8,8 @@ namespace rotolamento {
 namespace {
 
 constexpr std::array<const char*, kDisplaySwitchCount> kSwitchNames = {
-    "ShowGuide", "ShowDisc", "ShowFixedCentrode", "ShowMovingCentrode", "ShowIcrFromFixed",
-    "ShowIcrFromMoving", "ShowTrajectories", "ShowGeneratingPoint", "ShowMovingFrame", "ShowFixedFrame"};
+    "ShowGuide",         "ShowDisc",         "ShowFixedCentrode",   "ShowMovingCentrode", "ShowIcrFromFixed",
+    "ShowIcrFromMoving", "ShowTrajectories", "ShowGeneratingPoint", "ShowMovingFrame",    "ShowFixedFrame"};
 
 }  // namespace
 
@@ -58,7 +58,8 @@ std::string MotionStateJson(const MotionState& m) {
   number("VelocityTipContact", m.VelocityTipContact);
   json.Key("DisplayOptions");
   json.BeginObject();
-  for (int n = 1; n <= kDisplaySwitchCount; ++n) boolean(kSwitchNames[static_cast<std::size_t>(n - 1)], m.DisplayOptions[n]);
+  for (int n = 1; n <= kDisplaySwitchCount; ++n)
+    boolean(kSwitchNames[static_cast<std::size_t>(n - 1)], m.DisplayOptions[n]);
   json.EndObject();
   boolean("PointChosen", m.PointChosen);
   number("PointRadius", m.PointRadius);

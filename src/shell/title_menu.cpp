@@ -3,15 +3,13 @@
 #include <numbers>
 
 #include "input/commands.h"
-#include "shell/execution.h"
 #include "scene/frame_glyph.h"
+#include "shell/execution.h"
 #include "shell/graphics_modes.h"
 #include "shell/introduction.h"
 
 namespace rotolamento {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void SetStartUpConstants(MotionState& m) {
   m.DegToRad = std::numbers::pi / 180.0;

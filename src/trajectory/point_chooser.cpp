@@ -5,8 +5,8 @@
 #include "input/commands.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
-#include "scene/frame_composition.h"
 #include "scene/disc.h"
+#include "scene/frame_composition.h"
 
 namespace rotolamento {
 namespace {

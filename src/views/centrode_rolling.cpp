@@ -4,10 +4,10 @@
 
 #include "input/commands.h"
 #include "motion/arithmetic.h"
-#include "motion/page_flip.h"
-#include "scene/frame_composition.h"
 #include "motion/kinematics.h"
+#include "motion/page_flip.h"
 #include "scene/disc.h"
+#include "scene/frame_composition.h"
 #include "scene/guide.h"
 
 namespace rotolamento {

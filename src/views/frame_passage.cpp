@@ -6,8 +6,8 @@
 #include "input/commands.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
-#include "scene/frame_composition.h"
 #include "scene/centrodes.h"
+#include "scene/frame_composition.h"
 #include "scene/frame_glyph.h"
 
 namespace rotolamento {

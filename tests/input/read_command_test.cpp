@@ -17,15 +17,15 @@ TEST(CommandForKey, CoversBothTables) {
     std::optional<int> command;
   };
   const Case cases[] = {
-      {true, 59, CmdF1},       {true, 68, CmdF10},     {true, 15, CmdShiftTab}, {true, 71, CmdHome},
-      {true, 72, CmdUp},       {true, 73, CmdPgUp},    {true, 75, CmdLeft},     {true, 77, CmdRight},
-      {true, 79, CmdEnd},      {true, 80, CmdDown},    {true, 81, CmdPgDn},     {true, 82, CmdIns},
-      {true, 83, CmdDel},      {true, 84, {}},         {true, 32, {}},          {true, 133, {}},
-      {false, 8, CmdBackspace}, {false, 9, CmdTab},    {false, 13, CmdEnter},   {false, 27, CmdEsc},
-      {false, 32, CmdSpace},   {false, 43, CmdPlus},   {false, 45, CmdMinus},   {false, 46, CmdDigit},
-      {false, '0', CmdDigit},  {false, '7', CmdDigit}, {false, 'o', CmdChar},   {false, '!', CmdChar},
-      {false, '*', CmdChar},   {false, ',', CmdChar},  {false, '/', CmdChar},   {false, ':', CmdChar},
-      {false, 254, CmdChar},   {false, 255, {}},       {false, 1, {}},          {false, 31, {}},
+      {true, 59, CmdF1},        {true, 68, CmdF10},     {true, 15, CmdShiftTab}, {true, 71, CmdHome},
+      {true, 72, CmdUp},        {true, 73, CmdPgUp},    {true, 75, CmdLeft},     {true, 77, CmdRight},
+      {true, 79, CmdEnd},       {true, 80, CmdDown},    {true, 81, CmdPgDn},     {true, 82, CmdIns},
+      {true, 83, CmdDel},       {true, 84, {}},         {true, 32, {}},          {true, 133, {}},
+      {false, 8, CmdBackspace}, {false, 9, CmdTab},     {false, 13, CmdEnter},   {false, 27, CmdEsc},
+      {false, 32, CmdSpace},    {false, 43, CmdPlus},   {false, 45, CmdMinus},   {false, 46, CmdDigit},
+      {false, '0', CmdDigit},   {false, '7', CmdDigit}, {false, 'o', CmdChar},   {false, '!', CmdChar},
+      {false, '*', CmdChar},    {false, ',', CmdChar},  {false, '/', CmdChar},   {false, ':', CmdChar},
+      {false, 254, CmdChar},    {false, 255, {}},       {false, 1, {}},          {false, 31, {}},
       {false, 10, {}},
   };
   for (const Case& c : cases) {

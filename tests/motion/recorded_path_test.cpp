@@ -19,9 +19,7 @@ std::set<std::pair<int, int>> Visible(const RecordedPath& path) {
   return s;
 }
 
-TrajectoryNode Node(int x, int y) {
-  return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-}
+TrajectoryNode Node(int x, int y) { return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}; }
 
 TEST(RecordedPath, HoldsStorageFromItsFirstPositionUntilCleared) {
   RecordedPath path;

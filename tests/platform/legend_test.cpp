@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/text_renderer.h"
 #include "platform/null_host.h"
+#include "platform/text_renderer.h"
 
 namespace rotolamento {
 namespace {
@@ -22,8 +22,8 @@ struct Text {
 
 struct Legend {
   const char* name;
-  std::vector<Text> blue;   // descriptions
-  std::vector<Text> white;  // key names and arrow glyphs
+  std::vector<Text> blue;          // descriptions
+  std::vector<Text> white;         // key names and arrow glyphs
   std::vector<Text> numbers = {};  // blue numbers that must keep clear of both
 };
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/graphics.h"
-#include "platform/text_renderer.h"
 #include "platform/null_host.h"
+#include "platform/text_renderer.h"
 
 namespace rotolamento {
 namespace {
@@ -196,10 +196,10 @@ TEST_F(RasterTest, PieSliceFillsItsSectorAndOutlinesIt) {
   g.SetColor(kRed);
   g.PieSlice(320, 170, 332, 360, 60);
   g.PieSlice(320, 170, 0, 1, 60);
-  EXPECT_EQ(g.PixelOf(0, 365, 178), kYellow);  // inside, about 345 degrees
+  EXPECT_EQ(g.PixelOf(0, 365, 178), kYellow);      // inside, about 345 degrees
   EXPECT_EQ(g.PixelOf(0, 320 - 30, 170), kBlack);  // 180 degrees stays empty
-  EXPECT_EQ(g.PixelOf(0, 380, 170), kRed);   // the outline in the drawing colour
-  EXPECT_EQ(g.PixelOf(0, 330, 170), kRed);   // the radius along 0 degrees
+  EXPECT_EQ(g.PixelOf(0, 380, 170), kRed);         // the outline in the drawing colour
+  EXPECT_EQ(g.PixelOf(0, 330, 170), kRed);         // the radius along 0 degrees
   g.ClearDevice();
   g.SetFillStyle(1, kLightGrey);
   g.PieSlice(320, 170, 0, 359, 60);

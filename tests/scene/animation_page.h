@@ -6,9 +6,9 @@
 
 #include "motion/app.h"
 #include "platform/ellipse.h"
+#include "platform/null_host.h"
 #include "shell/graphics_modes.h"
 #include "shell/title_menu.h"
-#include "platform/null_host.h"
 
 namespace rotolamento::testing {
 

@@ -9,10 +9,10 @@
 
 #include "motion/arithmetic.h"
 #include "motion/kinematics.h"
+#include "platform/null_host.h"
 #include "shell/graphics_modes.h"
 #include "shell/title_menu.h"
 #include "support/headless_run.h"
-#include "platform/null_host.h"
 
 namespace rotolamento {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "input/commands.h"
-#include "scene/frame_composition.h"
 #include "motion/kinematics.h"
 #include "scene/animation_page.h"
+#include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "support/headless_run.h"
 

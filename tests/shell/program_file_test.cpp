@@ -1,7 +1,6 @@
 // The program file itself: its seal, checked at start-up, and how the real program answers
 // its options.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>

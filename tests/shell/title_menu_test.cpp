@@ -87,12 +87,14 @@ TEST(TitleScreen, IsDrawnAsItsStepsSay) {
   struct Spot {
     int x, y, colour;
   };
+  // clang-format off
   const Spot spots[] = {
       {0, 0, 0},          {2, 240, 0},          {637, 477, 0},          // the white margin (colour 0 shows white)
       {3, 3, kDarkGrey},  {636, 476, kDarkGrey}, {5, 140, kDarkGrey},    // the field between the panels
       {7, 7, kLightGrey}, {632, 132, kLightGrey}, {20, 200, kLightGrey}, {20, 470, kLightGrey},
       {1, 138, kWhite},   {639, 378, kWhite},    {159, 192, kDarkGrey}, {162, 195, kWhite},
   };
+  // clang-format on
   for (const Spot& p : spots) EXPECT_EQ(s.PixelAt(p.x, p.y), p.colour) << p.x << "," << p.y;
   // The title: light cyan letters over a blue relief, in the title panel only.
   EXPECT_GT(testing::CountColour(s, kLightCyan, 7, 7, 632, 115), 1000);
@@ -109,8 +111,7 @@ TEST(Introduction, IsGreyWithDarkGreyText) {
   const HeadlessShot& s = run.Shot("intro");
   ASSERT_TRUE(ShowsIntroduction(s));
   EXPECT_GT(testing::CountColour(s, kDarkGrey, 0, 0, 639, 479), 5000);
-  EXPECT_EQ(testing::CountColour(s, kDarkGrey, 0, 0, 639, 479) + testing::CountColour(s, 0, 0, 0, 639, 479),
-            640 * 480);
+  EXPECT_EQ(testing::CountColour(s, kDarkGrey, 0, 0, 639, 479) + testing::CountColour(s, 0, 0, 0, 639, 479), 640 * 480);
   EXPECT_GT(testing::CountColour(s, kDarkGrey, 0, 460, 300, 470), 50);  // the last line, at y 460
 }
 

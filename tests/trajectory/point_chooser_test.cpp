@@ -27,16 +27,12 @@ TEST(MoveCursor, StaysStrictlyWithin62Pixels) {
     CursorOffset to;
   };
   const Case cases[] = {
-      {{0, 0}, CmdRight, 30, {60, 0}},
-      {{60, 0}, CmdRight, 1, {60, 0}},     // (62, 0) is exactly 62 away: refused
-      {{60, 0}, CmdUp, 7, {60, 14}},       // about 61.6
-      {{60, 14}, CmdUp, 1, {60, 14}},      // (60, 16) is beyond 62
-      {{60, 0}, CmdDown, 20, {60, -14}},
-      {{0, 0}, CmdLeft, 40, {-60, 0}},
-      {{0, 0}, CmdDown, 40, {0, -60}},
-      {{0, 0}, CmdUp, 40, {0, 60}},
-      {{60, 14}, CmdLeft, 1, {58, 14}},    // back inwards is always allowed
-      {{4, 6}, CmdEnter, 1, {4, 6}},       // other keys do not move it
+      {{0, 0}, CmdRight, 30, {60, 0}},   {{60, 0}, CmdRight, 1, {60, 0}},  // (62, 0) is exactly 62 away: refused
+      {{60, 0}, CmdUp, 7, {60, 14}},                                       // about 61.6
+      {{60, 14}, CmdUp, 1, {60, 14}},                                      // (60, 16) is beyond 62
+      {{60, 0}, CmdDown, 20, {60, -14}}, {{0, 0}, CmdLeft, 40, {-60, 0}},  {{0, 0}, CmdDown, 40, {0, -60}},
+      {{0, 0}, CmdUp, 40, {0, 60}},      {{60, 14}, CmdLeft, 1, {58, 14}},  // back inwards is always allowed
+      {{4, 6}, CmdEnter, 1, {4, 6}},                                        // other keys do not move it
       {{4, 6}, CmdChar, 1, {4, 6}},
   };
   for (const Case& c : cases) {
@@ -52,9 +48,16 @@ TEST(PointAngleOf, CoversEveryQuadrantAndBothAxes) {
     double angle;
   };
   const Case cases[] = {
-      {{0, 8}, pi / 2},       {{0, -8}, -pi / 2},      {{8, 0}, 0},            {{-8, 0}, pi},
-      {{8, 8}, pi / 4},       {{-8, 8}, 3 * pi / 4},   {{-8, -8}, 5 * pi / 4}, {{8, -8}, -pi / 4},
-      {{60, 14}, 0.2292319}, {{-2, -60}, pi + 1.5374753},
+      {{0, 8}, pi / 2},
+      {{0, -8}, -pi / 2},
+      {{8, 0}, 0},
+      {{-8, 0}, pi},
+      {{8, 8}, pi / 4},
+      {{-8, 8}, 3 * pi / 4},
+      {{-8, -8}, 5 * pi / 4},
+      {{8, -8}, -pi / 4},
+      {{60, 14}, 0.2292319},
+      {{-2, -60}, pi + 1.5374753},
   };
   for (const Case& k : cases) {
     const double got = PointAngleOf(k.c, 99.0);

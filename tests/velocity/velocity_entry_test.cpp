@@ -79,9 +79,7 @@ constexpr int kUndeterminedMessage[] = {480, 404, 639, 411};
 int Count(const HeadlessShot& s, int colour, const int (&r)[4]) {
   return CountColour(s, colour, r[0], r[1], r[2], r[3]);
 }
-int CountAll(const HeadlessShot& s, int colour) {
-  return CountColour(s, colour, 0, 0, 639, 479);
-}
+int CountAll(const HeadlessShot& s, int colour) { return CountColour(s, colour, 0, 0, 639, 479); }
 
 TEST(VelocityEntry, BothArrowsZeroShowOnlyTheUndeterminedCentre) {
   const auto run = RunHeadless("E shot:entry Enter shot:run");

@@ -17,7 +17,7 @@ namespace rotolamento {
 // A snapshot kept in memory, for runs without an output directory.
 struct HeadlessShot {
   std::string name;
-  int width = 0;   // 0 when no graphics mode was open
+  int width = 0;  // 0 when no graphics mode was open
   int height = 0;
   std::vector<std::uint8_t> pixels;  // palette indices, row by row
   Palette palette = kDefaultPalette;

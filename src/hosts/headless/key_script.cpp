@@ -46,9 +46,9 @@ KeyStroke ParseKey(std::string_view token) {
   }
   Modifier modifier = Modifier::kNone;
   std::string_view name = token;
-  for (auto [prefix, mod] : {std::pair{std::string_view("shift+"), Modifier::kShift},
-                             std::pair{std::string_view("ctrl+"), Modifier::kCtrl},
-                             std::pair{std::string_view("alt+"), Modifier::kAlt}}) {
+  for (auto [prefix, mod] :
+       {std::pair{std::string_view("shift+"), Modifier::kShift}, std::pair{std::string_view("ctrl+"), Modifier::kCtrl},
+        std::pair{std::string_view("alt+"), Modifier::kAlt}}) {
     if (StartsWithIgnoringCase(name, prefix)) {
       modifier = mod;
       name.remove_prefix(prefix.size());

@@ -18,8 +18,7 @@ double PitFrequency(int hz) {
   return kPitClockHz / divisor;
 }
 
-ToneSynth::ToneSynth(int sample_rate)
-    : sample_rate_(sample_rate), envelope_step_(1.0 / (kFadeSeconds * sample_rate)) {}
+ToneSynth::ToneSynth(int sample_rate) : sample_rate_(sample_rate), envelope_step_(1.0 / (kFadeSeconds * sample_rate)) {}
 
 void ToneSynth::Switch() {
   playing_hz_ = target_hz_;
@@ -108,8 +107,7 @@ void Speaker::Post(double hz) {
 }
 
 void SDLCALL Speaker::Callback(void* self, Uint8* stream, int len) {
-  static_cast<Speaker*>(self)->Fill(reinterpret_cast<float*>(stream),
-                                    static_cast<std::size_t>(len) / sizeof(float));
+  static_cast<Speaker*>(self)->Fill(reinterpret_cast<float*>(stream), static_cast<std::size_t>(len) / sizeof(float));
 }
 
 void Speaker::Fill(float* out, std::size_t count) {

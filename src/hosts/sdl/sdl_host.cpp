@@ -236,13 +236,13 @@ class SdlHost final : public Host {
 
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
-  FrameView latest_;             // the picture handed over last
+  FrameView latest_;              // the picture handed over last
   bool picture_changed_ = false;  // `latest_` is not what the window holds
   bool repaint_ = false;          // the window must be drawn again
   std::uint64_t uploaded_version_ = ~std::uint64_t{0};
   Clock::time_point last_shown_{};
   Clock::duration show_cost_{};  // what the last showing took
-  Uint16 key_mods_ = 0;  // as of the last key event, in event order
+  Uint16 key_mods_ = 0;          // as of the last key event, in event order
   bool text_from_scancode_ = false;
 };
 

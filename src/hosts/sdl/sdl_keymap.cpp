@@ -15,6 +15,7 @@ struct ScancodeKey {
   NamedKey key;
 };
 
+// clang-format off
 constexpr std::array<ScancodeKey, 26> kNamedScancodes = {{
     {SDL_SCANCODE_RETURN, NamedKey::kEnter},   {SDL_SCANCODE_KP_ENTER, NamedKey::kEnter},
     {SDL_SCANCODE_ESCAPE, NamedKey::kEsc},     {SDL_SCANCODE_TAB, NamedKey::kTab},
@@ -30,6 +31,7 @@ constexpr std::array<ScancodeKey, 26> kNamedScancodes = {{
     {SDL_SCANCODE_PAGEUP, NamedKey::kPgUp},    {SDL_SCANCODE_PAGEDOWN, NamedKey::kPgDn},
     {SDL_SCANCODE_INSERT, NamedKey::kIns},     {SDL_SCANCODE_DELETE, NamedKey::kDel},
 }};
+// clang-format on
 
 // The keypad keys that are digits with NumLock on and cursor keys with it off.
 struct KeypadKey {
@@ -38,6 +40,7 @@ struct KeypadKey {
   std::optional<NamedKey> key;  // the 5 in the middle is no cursor key
 };
 
+// clang-format off
 const std::array<KeypadKey, 11> kKeypad = {{
     {SDL_SCANCODE_KP_7, '7', NamedKey::kHome}, {SDL_SCANCODE_KP_8, '8', NamedKey::kUp},
     {SDL_SCANCODE_KP_9, '9', NamedKey::kPgUp}, {SDL_SCANCODE_KP_4, '4', NamedKey::kLeft},
@@ -46,6 +49,7 @@ const std::array<KeypadKey, 11> kKeypad = {{
     {SDL_SCANCODE_KP_3, '3', NamedKey::kPgDn}, {SDL_SCANCODE_KP_0, '0', NamedKey::kIns},
     {SDL_SCANCODE_KP_PERIOD, '.', NamedKey::kDel},
 }};
+// clang-format on
 
 const KeypadKey* FindKeypad(SDL_Scancode scancode) {
   for (const KeypadKey& k : kKeypad) {

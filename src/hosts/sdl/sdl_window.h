@@ -56,7 +56,7 @@ class SdlWindow {
   int scaled_width_ = 0;
   int scaled_height_ = 0;
   bool scaled_stale_ = true;  // does not hold the picture now in `source_`
-  int picture_width_ = 0;  // 0: black
+  int picture_width_ = 0;     // 0: black
   int picture_height_ = 0;
   int max_texture_size_ = 0;  // 0: no limit known
   std::chrono::nanoseconds refresh_interval_{16'666'667};

@@ -1,9 +1,10 @@
 // The key script of headless runs and the program's options.
+#include "hosts/headless/key_script.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "hosts/headless/key_script.h"
 #include "shell/command_line.h"
 
 namespace rotolamento {
@@ -23,15 +24,15 @@ TEST(KeyScript, TokensGiveBiosKeys) {
     KeyStroke key;
   };
   const Case cases[] = {
-      {"E", KeyStroke::Plain('E')},          {"+", KeyStroke::Plain('+')},
-      {"enter", KeyStroke::Plain(13)},       {"ESC", KeyStroke::Plain(27)},
-      {"Space", KeyStroke::Plain(32)},       {"Backspace", KeyStroke::Plain(8)},
-      {"F1", KeyStroke::Extended(59)},       {"f12", KeyStroke::Extended(134)},
-      {"PgUp", KeyStroke::Extended(73)},     {"Del", KeyStroke::Extended(83)},
-      {"Shift+F2", KeyStroke::Extended(85)}, {"Ctrl+End", KeyStroke::Extended(117)},
-      {"Alt+D", KeyStroke::Extended(32)},    {"Ctrl+A", KeyStroke::Plain(1)},
+      {"E", KeyStroke::Plain('E')},           {"+", KeyStroke::Plain('+')},
+      {"enter", KeyStroke::Plain(13)},        {"ESC", KeyStroke::Plain(27)},
+      {"Space", KeyStroke::Plain(32)},        {"Backspace", KeyStroke::Plain(8)},
+      {"F1", KeyStroke::Extended(59)},        {"f12", KeyStroke::Extended(134)},
+      {"PgUp", KeyStroke::Extended(73)},      {"Del", KeyStroke::Extended(83)},
+      {"Shift+F2", KeyStroke::Extended(85)},  {"Ctrl+End", KeyStroke::Extended(117)},
+      {"Alt+D", KeyStroke::Extended(32)},     {"Ctrl+A", KeyStroke::Plain(1)},
       {"Shift+Tab", KeyStroke::Extended(15)}, {"shift+a", KeyStroke::Plain('A')},
-      {"code:91", KeyStroke::Plain(91)},     {"ext:59", KeyStroke::Extended(59)},
+      {"code:91", KeyStroke::Plain(91)},      {"ext:59", KeyStroke::Extended(59)},
       {"code:255", KeyStroke::Plain(255)},
   };
   for (const Case& c : cases) {
@@ -72,9 +73,11 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   EXPECT_EQ(cl.keys, "E Enter");
   EXPECT_EQ(cl.out_dir, "figs");
   EXPECT_EQ(ParseCommandLine({"--headless", "--keys-file", "k.txt"}).keys_file, "k.txt");
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--fast"}, {"--keys", "E"}, {"--headless", "--keys"},
-        {"--headless", "--keys", "E", "--keys-file", "f"}, {"--headless", "--out", ""}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--fast"},
+                                              {"--keys", "E"},
+                                              {"--headless", "--keys"},
+                                              {"--headless", "--keys", "E", "--keys-file", "f"},
+                                              {"--headless", "--out", ""}}) {
     EXPECT_THROW(ParseCommandLine(bad), CommandLineError);
   }
 }

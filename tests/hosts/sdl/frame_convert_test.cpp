@@ -1,13 +1,14 @@
 // Turning pages into 32-bit pixels: every vector path gives exactly what the plain loop
 // gives, and the plain loop gives the colours the PNG snapshots show.
+#include "platform/frame_convert.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "platform/frame_convert.h"
-#include "platform/graphics.h"
 #include "hosts/files/png_writer.h"
+#include "platform/graphics.h"
 #include "platform/null_host.h"
 
 namespace rotolamento {
@@ -47,8 +48,8 @@ TEST(FrameToArgb, ShowsTheColoursOfThePngSnapshots) {
       for (std::size_t x = 0; x < 640; ++x) {
         const std::uint32_t argb = out[y * pitch_words + x];
         const std::size_t at = (y * 640 + x) * 3;
-        const std::uint32_t want = 0xFF000000u | std::uint32_t{rgb[at]} << 16 | std::uint32_t{rgb[at + 1]} << 8 |
-                                   std::uint32_t{rgb[at + 2]};
+        const std::uint32_t want =
+            0xFF000000u | std::uint32_t{rgb[at]} << 16 | std::uint32_t{rgb[at + 1]} << 8 | std::uint32_t{rgb[at + 2]};
         ASSERT_EQ(argb, want) << height << " rows, at " << x << "," << y;
       }
       for (std::size_t x = 640; x < pitch_words; ++x) ASSERT_EQ(out[y * pitch_words + x], 0x12345678u);

@@ -111,14 +111,16 @@ TEST(TextToKeyStrokes, KeepsWhatCodePage437Has) {
       {"a", {P('a')}},
       {"E", {P('E')}},
       {"+", {P('+')}},
-      {"\xC3\xA8", {P(138)}},             // è
-      {"\xC3\xBC", {P(129)}},             // ü
-      {"\xC2\xA3", {P(156)}},             // £
-      {"a\xC3\xA9", {P('a'), P(130)}},    // a, é: one text event may carry several
-      {"\xE2\x82\xAC", {}},               // € is not in the code page
-      {"\x7F", {}},                       // no control characters from text
-      {"\xFF" "b", {P('b')}},             // a broken byte is skipped
-      {"\xC3", {}},                       // and so is a cut sequence
+      {"\xC3\xA8", {P(138)}},           // è
+      {"\xC3\xBC", {P(129)}},           // ü
+      {"\xC2\xA3", {P(156)}},           // £
+      {"a\xC3\xA9", {P('a'), P(130)}},  // a, é: one text event may carry several
+      {"\xE2\x82\xAC", {}},             // € is not in the code page
+      {"\x7F", {}},                     // no control characters from text
+      {"\xFF"
+       "b",
+       {P('b')}},    // a broken byte is skipped
+      {"\xC3", {}},  // and so is a cut sequence
   };
   for (const Case& c : cases) EXPECT_EQ(TextToKeyStrokes(c.utf8), c.expected) << c.utf8;
 }

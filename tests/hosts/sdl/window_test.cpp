@@ -2,19 +2,19 @@
 // of its own, ending with the U key, and the graphics error when there is no display.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "child_process.h"
-#include "platform/palette.h"
 #include "hosts/sdl/sdl_window.h"
+#include "platform/palette.h"
 
 namespace rotolamento {
 namespace {
@@ -28,7 +28,7 @@ TEST(WindowGeometry, StartsLargeAndKeepsThePicture4By3) {
     int usable_w, usable_h, w, h;
   };
   const SizeCase sizes[] = {
-      {1280, 1024, 960, 720},  {1920, 1050, 1280, 960}, {2560, 1400, 1600, 1200},
+      {1280, 1024, 960, 720},   {1920, 1050, 1280, 960}, {2560, 1400, 1600, 1200},
       {3840, 2100, 2560, 1920}, {1366, 740, 640, 480},   {640, 480, 576, 432},
   };
   for (const SizeCase& c : sizes) {
@@ -42,7 +42,7 @@ TEST(WindowGeometry, StartsLargeAndKeepsThePicture4By3) {
   };
   const RectCase rects[] = {
       {960, 720, {0, 0, 960, 720}},
-      {1100, 700, {83, 0, 933, 700}},  // bars left and right
+      {1100, 700, {83, 0, 933, 700}},   // bars left and right
       {800, 1000, {0, 200, 800, 600}},  // bars above and below
       {1921, 1080, {240, 0, 1440, 1080}},
   };
@@ -100,6 +100,7 @@ std::string TitleScreenFaults(const Picture& shot) {
     double x, y;
     int colour;
   };
+  // clang-format off
   const Solid solids[] = {
       {"white margin left", 1.5, 240, kWhite},         {"white margin top", 320, 1.5, kWhite},
       {"white margin right", 638.5, 240, kWhite},      {"white margin bottom", 320, 478.5, kWhite},
@@ -109,6 +110,7 @@ std::string TitleScreenFaults(const Picture& shot) {
       {"menu box", 170, 300, kWhite},                  {"menu box corner", 450, 200, kWhite},
       {"upper white stripe", 320, 138.5, kWhite},      {"lower white stripe", 320, 378.5, kWhite},
   };
+  // clang-format on
   for (const Solid& s : solids) {
     const Rgb got = shot.At(window_x(s.x), window_y(s.y));
     if (!Near(got, kDefaultPalette[static_cast<std::size_t>(s.colour)])) {
@@ -151,9 +153,9 @@ class WindowRun : public ::testing::Test {
     // The server picks a free display itself and writes its number down the pipe.
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    xvfb_ = ChildProcess::Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"},
-                                {}, (dir_ / "xvfb.log").string());
+    xvfb_ = ChildProcess::Start(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+        (dir_ / "xvfb.log").string());
     close(fds[1]);
     std::string number;
     pollfd wait_for{fds[0], POLLIN, 0};
