@@ -7,13 +7,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+LINT_PACKAGES := clang-format clang-tidy git
 
 # `make run` builds the program alone, so it needs neither GoogleTest nor Google Benchmark.
 PROGRAM_ONLY := -DROTOLAMENTO_TESTS=OFF -DROTOLAMENTO_BENCH=OFF
 # The program is linked in the build tree's src/; the README names it build/rotolamento.
 LINK_PROGRAM := ln -sfn $(PRESET)/src/rotolamento build/rotolamento
 
-.PHONY: run test build build-all deps test-deps bench asan clean
+.PHONY: run test build build-all deps test-deps lint-deps bench asan lint clean
 
 run: build
 	./build/rotolamento
@@ -36,6 +37,12 @@ asan: test-deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Formatting and clang-tidy: any difference or warning fails.
+lint: lint-deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target font_data
+	./tools/lint $(BUILD_DIR)
+
 bench: build-all
 	$(BUILD_DIR)/bench/rotolamento_bench
 
@@ -45,6 +52,9 @@ deps:
 
 test-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+
+lint-deps:
+	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
 
 clean:
 	rm -rf build
