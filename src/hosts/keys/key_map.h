@@ -16,54 +16,18 @@ namespace rotolamento {
 
 // The places on a PC keyboard the mapping knows; letters and digits are ranges, made by
 // LetterKey and DigitKey.
+// clang-format off
 enum class KeyPlace : std::uint8_t {
   kOther,
-  kEnter,
-  kKeypadEnter,
-  kEsc,
-  kTab,
-  kBackspace,
-  kSpace,
-  kF1,
-  kF2,
-  kF3,
-  kF4,
-  kF5,
-  kF6,
-  kF7,
-  kF8,
-  kF9,
-  kF10,
-  kF11,
-  kF12,
-  kUp,
-  kDown,
-  kLeft,
-  kRight,
-  kHome,
-  kEnd,
-  kPgUp,
-  kPgDn,
-  kIns,
-  kDel,
-  kKeypad0,
-  kKeypad1,
-  kKeypad2,
-  kKeypad3,
-  kKeypad4,
-  kKeypad5,
-  kKeypad6,
-  kKeypad7,
-  kKeypad8,
-  kKeypad9,
-  kKeypadPeriod,
-  kKeypadDivide,
-  kKeypadMultiply,
-  kKeypadMinus,
-  kKeypadPlus,
+  kEnter, kKeypadEnter, kEsc, kTab, kBackspace, kSpace,
+  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
+  kKeypad0, kKeypad1, kKeypad2, kKeypad3, kKeypad4, kKeypad5, kKeypad6, kKeypad7, kKeypad8, kKeypad9,
+  kKeypadPeriod, kKeypadDivide, kKeypadMultiply, kKeypadMinus, kKeypadPlus,
   kLetterA = 100,  // ... through Z
   kDigit0 = 130,   // ... through 9 (the row above the letters)
 };
+// clang-format on
 
 // The letter key for 'a'..'z' (either case), the digit key for '0'..'9'.
 constexpr KeyPlace LetterKey(char letter) {
