@@ -12,7 +12,9 @@ Module['page'] = (function () {
   var restartButton = document.getElementById('restart');
 
   var WAITING = ['running', 'key', 'time', 'ended'];
-  var state = { waiting: 'loading', pictures: 0, shownAt: [], focused: true, ended: false };
+  // waiting: what the program is doing ('loading', 'running', 'key', 'time', 'ended');
+  // keysTaken: keystrokes the program has received; shownAt: when the last pictures came.
+  var state = { waiting: 'loading', keysTaken: 0, pictures: 0, shownAt: [], focused: true, ended: false };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -272,6 +274,7 @@ Module['page'] = (function () {
 
   return {
     showPicture: showPicture, showTextMode: showTextMode, sleep: sleep, setWaiting: setWaiting,
+    keysTaken: function (count) { state.keysTaken += count; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
   };
 })();

@@ -19,6 +19,7 @@ void rotolamento_tone_stop();
 void rotolamento_console_line(const char* text);
 void rotolamento_program_ended();
 int rotolamento_restart_wanted();
+void rotolamento_keys_taken(int count);
 }
 
 namespace rotolamento {
@@ -37,6 +38,8 @@ std::deque<KeyStroke>& TypedKeys() {
 
 void TakeTypedKeys(KeyboardBuffer& keys) {
   auto& typed = TypedKeys();
+  if (typed.empty()) return;
+  rotolamento_keys_taken(static_cast<int>(typed.size()));
   while (!typed.empty()) {
     keys.Push(typed.front());
     typed.pop_front();

@@ -17,6 +17,9 @@ mergeInto(LibraryManager.library, {
   rotolamento_set_waiting: function (what) {
     Module['page'].setWaiting(what);
   },
+  rotolamento_keys_taken: function (count) {
+    Module['page'].keysTaken(count);
+  },
   rotolamento_tone_start: function (hz) {
     Module['page'].speaker.start(hz);
   },
