@@ -26,24 +26,15 @@ async function expectNative(page, name) {
   assert.equal(differing, 0, `${name}: ${differing} pixels differ, first at ${first}`);
 }
 
-// One key at a time, as the native run types them: each once the program waits for it.
-async function press(page, keys) {
-  for (const key of keys) {
-    const taken = await page.evaluate(() => window.rotolamento.keysTaken);
-    await page.keyboard.press(key);
-    await web.untilWaitingForKey(page, taken + 1);
-  }
-}
-
 for (const [form, url] of [['single file from disk', () => web.singleFileUrl()], ['server form', () => server.url]]) {
   test(`${form}: title, introduction, velocity entry and freeze frame are the native pixels`, async () => {
     const page = await web.openPage(browser, url());
     await expectNative(page, 'title');
-    await press(page, ['KeyI']);
+    await web.press(page, ['KeyI']);
     await expectNative(page, 'intro');
-    await press(page, ['KeyX', 'KeyE', ...Array(5).fill('KeyP'), ...Array(3).fill('KeyL')]);
+    await web.press(page, ['KeyX', 'KeyE', ...Array(5).fill('KeyP'), ...Array(3).fill('KeyL')]);
     await expectNative(page, 'entry');
-    await press(page, ['Enter']);
+    await web.press(page, ['Enter']);
     await web.typeAhead(page, [['KeyA', 'a'], ['Space', ' ']]);
     await web.untilWaitingForKey(page, 14);
     await expectNative(page, 'freeze');

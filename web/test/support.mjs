@@ -80,6 +80,15 @@ export async function untilWaitingForKey(page, count) {
                              { timeout: 20000 }, count);
 }
 
+// Keys one at a time, as the native runs type them: each once the program waits for a key.
+export async function press(page, keys) {
+  for (const key of keys) {
+    const taken = await page.evaluate(() => window.rotolamento.keysTaken);
+    await page.keyboard.press(key);
+    await untilWaitingForKey(page, taken + 1);
+  }
+}
+
 // Keys typed together, before the program can look: all of them reach it at its next wait.
 export async function typeAhead(page, keys) {
   await page.evaluate((list) => {

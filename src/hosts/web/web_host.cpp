@@ -47,8 +47,9 @@ void TakeTypedKeys(KeyboardBuffer& keys) {
 }
 
 // A wait this close behind the end of the one before it is the next frame of the same rhythm:
-// it is measured from that end, so the drawing in between does not lengthen the frame.
-constexpr double kSameRhythmMs = 5.0;
+// it is measured from that end, so neither the drawing in between nor a late timer lengthens
+// the frame, and a frame the browser held up is made good by the next ones.
+constexpr double kSameRhythmMs = 25.0;
 // Timers fire late by up to a few milliseconds (and nested ones no sooner than 4 ms), so the
 // last stretch of a wait is spent in short yields to the page.
 constexpr double kTimerSlackMs = 5.0;
