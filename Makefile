@@ -12,7 +12,7 @@ WEB_PACKAGES := emscripten nodejs chromium $(if $(shell command -v npm 2>/dev/nu
 export NODE_PATH := /usr/share/nodejs
 
 
-.PHONY: run test build deps test-deps web web-deps web-test-deps bench asan clean
+.PHONY: run test build deps test-deps web web-deps web-test-deps bench web-bench asan clean
 
 run: deps build
 	./build/rotolamento
@@ -41,6 +41,11 @@ web: deps web-deps
 
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
+
+# The cost of an animation frame natively and as WebAssembly (under node), side by side.
+web-bench: build web
+	$(BUILD_DIR)/bench/rotolamento_frame_cost
+	node build/web-build/bench/rotolamento_frame_cost.js
 
 deps:
 	@./tools/install-packages $(BUILD_PACKAGES)

@@ -27,6 +27,10 @@ add_custom_command(
   COMMENT "Converting the fonts")
 add_custom_target(font_data DEPENDS ${FONT_DATA_CPP})
 
+# Clearing and copying pages as single memory.fill and memory.copy instructions: without
+# them every memset is a byte loop and a frame costs half as much again.
+add_compile_options(-mbulk-memory)
+add_link_options(-mbulk-memory)
 # ProgramEnd is thrown from any wait up to the program's entry, and waits unwind through Asyncify.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
