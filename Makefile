@@ -6,13 +6,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+LINT_PACKAGES := clang-format clang-tidy git
 # nodejs from some other source brings its own npm, which Debian's npm package would conflict with.
 WEB_PACKAGES := emscripten nodejs chromium $(if $(shell command -v npm 2>/dev/null),,npm)
 # Debian's emscripten runs offline only with the Debian node modules.
 export NODE_PATH := /usr/share/nodejs
 
 
-.PHONY: run test build deps test-deps web web-deps web-test-deps bench web-bench asan clean
+.PHONY: run test build deps test-deps lint-deps web web-deps web-test-deps bench web-bench asan lint clean
 
 run: deps build
 	./build/rotolamento
@@ -39,6 +40,12 @@ web: deps web-deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
+# Formatting and clang-tidy: any difference or warning fails.
+lint: deps test-deps lint-deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target font_data
+	./tools/lint $(BUILD_DIR)
+
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
 
@@ -61,6 +68,9 @@ web-test-deps: web-deps web/node_modules/.package-lock.json
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+
+lint-deps:
+	@./tools/install-packages $(LINT_PACKAGES)
 
 clean:
 	rm -rf build
