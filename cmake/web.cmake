@@ -11,7 +11,6 @@ ExternalProject_Add(native_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${native_tools_dir}
   CMAKE_ARGS -DROTOLAMENTO_TOOLS_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${ROTOLAMENTO_NATIVE_CXX}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${native_tools_dir} --target fontgen
   BUILD_BYPRODUCTS ${native_tools_dir}/tools/fontgen
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON)

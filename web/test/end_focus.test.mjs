@@ -61,3 +61,34 @@ test('the picture has the keyboard; without it the page says so, and a click giv
   assert.equal((await pageText(page)).notice, '');
   await page.close();
 });
+
+test('F11 and "Schermo intero" toggle fullscreen; "Salva immagine" downloads the picture', async () => {
+  const page = await web.openPage(browser, server.url);
+  const toggled = async (act, expected) => {
+    await act();
+    await page.waitForFunction((id) => (document.fullscreenElement?.id ?? null) === id, { timeout: 5000 }, expected);
+  };
+  await toggled(() => page.keyboard.press('F11'), 'stage');  // the picture's container, without the bar
+  await toggled(() => page.keyboard.press('F11'), null);
+  await toggled(() => page.click('#fullscreen'), 'stage');
+  await toggled(async () => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+  }, null);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
+
+  // The download as the page asks for it: the link's name and the PNG's size.
+  await page.evaluate(() => {
+    window.saved = new Promise((resolve) => {
+      HTMLAnchorElement.prototype.click = async function () {
+        const bitmap = await createImageBitmap(await (await fetch(this.href)).blob());
+        resolve([this.download, bitmap.width, bitmap.height]);
+      };
+    });
+  });
+  await page.click('#save');
+  assert.deepEqual(await page.evaluate(() => window.saved), ['rotolamento-001.png', 640, 480]);
+  assert.equal(await page.evaluate(() => window.rotolamento.keysTaken), 0);  // the page's keys, not the program's
+  await page.close();
+});
