@@ -68,10 +68,10 @@ void WebHost::ShowIfChanged() {
   if (latest_.pixels == nullptr) {
     if (!text_mode_shown_) rotolamento_show_text_mode();
     text_mode_shown_ = true;
-    shown_version_ = ~std::uint64_t{0};
+    shown_version_ = ~std::uint64_t{0};  // the next picture is shown whatever its version
     return;
   }
-  if (latest_.version == shown_version_ && !text_mode_shown_) return;
+  if (latest_.version == shown_version_) return;
   const auto width = static_cast<std::size_t>(latest_.width);
   rgba_.resize(width * kCanvasHeight);
   // Palette words laid out R, G, B, A in memory, as canvas pixels are.
