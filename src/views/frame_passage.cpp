@@ -113,7 +113,7 @@ void FramePassage(App& app) {
   app.gfx.OutTextXY(200, 327, "premere un tasto qualsiasi...");
   FlipPages(app);
   ReadCommand(app, m.KeyExtended, m.KeyChar);
-  if (m.Command != CmdChar && m.Command != CmdEsc) m.Command = 0;
+  if (m.Command != CmdChar && m.Command != CmdEsc) m.Command = CmdNone;
 }
 
 }  // namespace rotolamento
