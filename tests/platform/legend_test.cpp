@@ -44,12 +44,6 @@ std::vector<Strip> TextLines(const HeadlessShot& s, const Strip& bar) {
   return lines;
 }
 
-// The ink columns of one colour across a line of text, as runs: a run ends where the next
-// column of that colour is more than one column away.
-struct Run {
-  int x1, x2;
-};
-
 bool HasColour(const HeadlessShot& s, int x, const Strip& line, int colour) {
   for (int y = line.y1; y <= line.y2; ++y) {
     if (s.PixelAt(x, y) == colour) return true;
@@ -58,7 +52,7 @@ bool HasColour(const HeadlessShot& s, int x, const Strip& line, int colour) {
 }
 
 // Where blue follows white along a line of text: the last white column before it and the
-// first column of the blue. A blue mark of at most 2 columns with white again within 4
+// first column of the blue. A blue mark of at most 2 columns with white again within 5
 // columns is the comma between two key names ("Pag<up>,Pag<down>", "+,-"): it only has to
 // keep clear of them, which the touching test sees to.
 struct Gap {
