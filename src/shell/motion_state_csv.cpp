@@ -9,10 +9,10 @@ namespace rotolamento {
 
 RecordingColumns MotionRecordingColumns(const App& app) {
   RecordingColumns columns;
-  columns.header = {"view",          "DiscX_px",           "DiscAngle_deg",      "StepX_px",
-                    "StepAngle_deg", "PixelsPerFrame_px",  "FrameDelay_ds",      "CentreVelocity_px",
-                    "ContactVelocity_px", "IcrOffset_px",  "icr_x_px",           "icr_y_px",
-                    "point_x_px",    "point_y_px"};
+  columns.header = {
+      "view",          "DiscX_px",          "DiscAngle_deg",      "StepX_px",     "StepAngle_deg", "PixelsPerFrame_px",
+      "FrameDelay_ds", "CentreVelocity_px", "ContactVelocity_px", "IcrOffset_px", "icr_x_px",      "icr_y_px",
+      "point_x_px",    "point_y_px"};
   columns.row = [&app] {
     const MotionState& m = app.m;
     std::string view = "text";

@@ -11,7 +11,7 @@
 namespace rotolamento::testing {
 
 struct DecodedFrame {
-  IndexedPicture picture;  // the whole picture a player shows once this frame is drawn
+  IndexedPicture picture;                        // the whole picture a player shows once this frame is drawn
   int left = 0, top = 0, width = 0, height = 0;  // the rectangle the frame stores
   int delay_cs = 0;
 };

@@ -58,8 +58,8 @@ class GifClip {
   struct Encoder;
   std::unique_ptr<Encoder> encoder_;
   std::optional<long long> origin_ms_;
-  std::optional<Held> on_screen_;  // end_ms unknown yet
-  std::optional<Held> closed_;     // known length, not written: a later equal picture may lengthen it
+  std::optional<Held> on_screen_;         // end_ms unknown yet
+  std::optional<Held> closed_;            // known length, not written: a later equal picture may lengthen it
   std::optional<IndexedPicture> canvas_;  // what a player shows after the frames written
   long long written_cs_ = 0;
   int frames_written_ = 0;

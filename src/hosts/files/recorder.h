@@ -18,7 +18,7 @@ namespace rotolamento {
 
 // The program's columns of the CSV, after the time column the recorder writes itself.
 struct RecordingColumns {
-  std::vector<std::string> header;                 // each name with its unit
+  std::vector<std::string> header;                // each name with its unit
   std::function<std::vector<std::string>()> row;  // the values for the picture now shown
 };
 

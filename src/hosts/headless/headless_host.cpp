@@ -184,9 +184,9 @@ void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
   if (frame_.pixels == nullptr || display_height_ == 0) {
     throw SnapshotError{"no picture on view for the figure " + figure.name};
   }
-  HeadlessFigure out{figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale,
-                     ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight,
-                              figure.scale)};
+  HeadlessFigure out{
+      figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale,
+      ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale)};
   if (out_dir_.empty()) {
     kept_figures_.push_back(std::move(out));
     return;

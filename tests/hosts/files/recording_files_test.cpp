@@ -12,8 +12,8 @@
 namespace rotolamento {
 namespace {
 
-using testing::DecodeGif;
 using testing::DecodedGif;
+using testing::DecodeGif;
 
 // A black picture with a filled rectangle of `colour`.
 IndexedPicture Picture(int colour, int left = 100, int top = 100, int width = 20, int height = 10) {
@@ -27,7 +27,9 @@ IndexedPicture Picture(int colour, int left = 100, int top = 100, int width = 20
   return p;
 }
 
-int ColourOf(const IndexedPicture& p) { return p.indices[static_cast<std::size_t>(105 * IndexedPicture::kWidth + 110)]; }
+int ColourOf(const IndexedPicture& p) {
+  return p.indices[static_cast<std::size_t>(105 * IndexedPicture::kWidth + 110)];
+}
 
 TEST(GifClip, KeepsEachPictureAsLongAsItWasShown) {
   struct Shown {
@@ -53,7 +55,10 @@ TEST(GifClip, KeepsEachPictureAsLongAsItWasShown) {
       {"a flicker merged away joins its neighbours", {{1, 0}, {2, 100}, {1, 110}}, 300, {{1, 30}}},
       {"a short last picture leaves its time to the one before", {{1, 0}, {2, 100}}, 105, {{1, 11}}},
       {"one picture alone", {{5, 0}}, 1234, {{5, 123}}},
-      {"rounding carried on", {{1, 0}, {2, 33}, {3, 66}, {4, 99}, {5, 132}}, 165, {{1, 3}, {2, 4}, {3, 3}, {4, 3}, {5, 4}}},
+      {"rounding carried on",
+       {{1, 0}, {2, 33}, {3, 66}, {4, 99}, {5, 132}},
+       165,
+       {{1, 3}, {2, 4}, {3, 3}, {4, 3}, {5, 4}}},
       {"frames of 10 ms become frames of 20 ms",
        {{1, 0}, {2, 10}, {3, 20}, {4, 30}, {5, 40}, {6, 50}},
        60,
@@ -138,8 +143,8 @@ TEST(CsvTable, QuotesWhatNeedsItAndEndsLinesWithCrLf) {
 
 TEST(CsvNumber, PointDecimalsWithoutTrailingZeros) {
   const std::pair<double, const char*> cases[] = {
-      {3.0, "3"}, {-2.8648, "-2.8648"}, {216.5, "216.5"}, {-31.512680000000003, "-31.5127"},
-      {-0.00001, "0"}, {1e6, "1000000"}, {0.1 + 0.2, "0.3"},
+      {3.0, "3"},      {-2.8648, "-2.8648"}, {216.5, "216.5"},   {-31.512680000000003, "-31.5127"},
+      {-0.00001, "0"}, {1e6, "1000000"},     {0.1 + 0.2, "0.3"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(CsvNumber(value), text) << value;
 }

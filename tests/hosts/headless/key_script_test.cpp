@@ -67,10 +67,10 @@ TEST(KeyScript, FiguresAndRecordings) {
 }
 
 TEST(KeyScript, BadTokensAreNamed) {
-  for (const char* bad : {"Enterr", "code:256", "ext:-1", "wait:x", "shot:../up", "shot:", "[ a", "a ]", "[ ]",
-                          "[ [ a ] ]", "[ wait:5 ]", "Ctrl+F13", "Shift+7", "P*0", "ab", "figure:", "figure:a@0",
-                          "figure:a@5", "figure:a@", "figure:@2", "figure:a/b", "rec:", "rec:a.gif",
-                          "[ rec:a ]", "[ figure:a ]"}) {
+  for (const char* bad : {"Enterr", "code:256",  "ext:-1",     "wait:x",      "shot:../up", "shot:",     "[ a",
+                          "a ]",    "[ ]",       "[ [ a ] ]",  "[ wait:5 ]",  "Ctrl+F13",   "Shift+7",   "P*0",
+                          "ab",     "figure:",   "figure:a@0", "figure:a@5",  "figure:a@",  "figure:@2", "figure:a/b",
+                          "rec:",   "rec:a.gif", "[ rec:a ]",  "[ figure:a ]"}) {
     try {
       ParseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;

@@ -14,8 +14,8 @@
 
 #include "child_process.h"
 #include "hosts/sdl/sdl_window.h"
-#include "support/gif_frames.h"
 #include "platform/palette.h"
+#include "support/gif_frames.h"
 
 namespace rotolamento {
 namespace {
@@ -278,8 +278,8 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
   EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n");
 
-  for (const char* name : {"rotolamento-001.gif", "rotolamento-001.csv", "rotolamento-001.png",
-                           "rotolamento-002.gif", "rotolamento-002.csv"}) {
+  for (const char* name : {"rotolamento-001.gif", "rotolamento-001.csv", "rotolamento-001.png", "rotolamento-002.gif",
+                           "rotolamento-002.csv"}) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / name)) << name << "\n" << testing::ReadFile(out + ".err");
   }
   const std::string file = testing::ReadFile((dir_ / "rotolamento-001.gif").string());
