@@ -37,8 +37,8 @@ struct Rect {
 // The smallest rectangle holding every pixel that differs; 1x1 when none does, since a GIF
 // frame cannot be empty.
 Rect ChangedRect(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after) {
-  constexpr int w = IndexedPicture::kWidth;
-  constexpr int h = IndexedPicture::kHeight;
+  const int w = IndexedPicture::kWidth;
+  const int h = IndexedPicture::kHeight;
   auto row_differs = [&](int y) {
     const auto at = static_cast<std::size_t>(y) * w;
     return std::memcmp(before.data() + at, after.data() + at, w) != 0;
@@ -133,8 +133,8 @@ std::vector<std::uint8_t> GifClip::Finish(long long now_ms) {
 
 void GifClip::Write(const Held& frame) {
   if (failed_) return;
-  constexpr int w = IndexedPicture::kWidth;
-  constexpr int h = IndexedPicture::kHeight;
+  const int w = IndexedPicture::kWidth;
+  const int h = IndexedPicture::kHeight;
   if (!encoder_) {
     encoder_ = std::make_unique<Encoder>();
     int error = 0;
@@ -149,11 +149,11 @@ void GifClip::Write(const Held& frame) {
     const bool ok = map != nullptr && EGifPutScreenDesc(encoder_->gif, w, h, 8, 0, map) == GIF_OK;
     GifFreeMapObject(map);
     // Loop for ever.
-    static const GifByteType kNetscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType kLoop[] = {1, 0, 0};
+    static const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType endless[] = {1, 0, 0};
     if (!ok || EGifPutExtensionLeader(encoder_->gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
-        EGifPutExtensionBlock(encoder_->gif, sizeof kNetscape, kNetscape) != GIF_OK ||
-        EGifPutExtensionBlock(encoder_->gif, sizeof kLoop, kLoop) != GIF_OK ||
+        EGifPutExtensionBlock(encoder_->gif, sizeof netscape, netscape) != GIF_OK ||
+        EGifPutExtensionBlock(encoder_->gif, sizeof endless, endless) != GIF_OK ||
         EGifPutExtensionTrailer(encoder_->gif) != GIF_OK) {
       failed_ = true;
       return;
