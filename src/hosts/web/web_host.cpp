@@ -150,14 +150,16 @@ void WebHost::WaitForRestart() {
 
 // Called by the page for every keydown it hears, while the program sleeps: 0 when the press
 // is nothing to the program (the browser may have it), 1 when the program received it, 2
-// for the fullscreen keys, 3 for the screenshot key (which the page leaves to the browser).
+// for the fullscreen keys, 3 for the screenshot and recording keys (F12: the page leaves them
+// to the browser).
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const char* key, int shift, int ctrl,
                                                          int alt) {
   using namespace rotolamento;
   const DomKeyDown down = MapDomKeyDown(code, key, KeyModifiers{shift != 0, ctrl != 0, alt != 0, false});
   switch (down.host_key) {
     case HostKey::kToggleFullscreen: return 2;
-    case HostKey::kScreenshot: return 3;
+    case HostKey::kScreenshot:
+    case HostKey::kRecord: return 3;
     case HostKey::kNone: break;
   }
   for (KeyStroke k : down.strokes) TypedKeys().push_back(k);

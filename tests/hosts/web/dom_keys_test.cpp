@@ -65,6 +65,7 @@ TEST(MapDomKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
       {"F11", "F11", kNone, HostKey::kToggleFullscreen, {}},
       {"Enter", "Enter", kAlt, HostKey::kToggleFullscreen, {}},
       {"F12", "F12", kNone, HostKey::kScreenshot, {}},
+      {"F12", "F12", kShift, HostKey::kRecord, {}},
       {"BracketLeft", "Dead", kNone, HostKey::kNone, {}},
       {"ShiftLeft", "Shift", kShift, HostKey::kNone, {}},
       {"CapsLock", "CapsLock", kNone, HostKey::kNone, {}},
