@@ -1,25 +1,35 @@
-# The README's two commands on a fresh Debian machine: `make run` and `make test`.
+# The README's commands on a fresh Debian machine: `make run`, `make test` and `make web`.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What the program needs to build; the tests and benchmarks need the second list as well.
-BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+# What the program needs to build; the tests, the browser build and the lint need more.
+BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libgif-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 LINT_PACKAGES := clang-format clang-tidy git
+# Node.js from outside Debian brings its own npm and conflicts with Debian's npm package;
+# tools/install-packages counts npm as present then.
+WEB_PACKAGES := emscripten nodejs npm chromium
+# Debian's emscripten runs offline only with the Debian node modules.
+export NODE_PATH := /usr/share/nodejs
 
 # `make run` builds the program alone, so it needs neither GoogleTest nor Google Benchmark.
 PROGRAM_ONLY := -DROTOLAMENTO_TESTS=OFF -DROTOLAMENTO_BENCH=OFF
 # The program is linked in the build tree's src/; the README names it build/rotolamento.
 LINK_PROGRAM := ln -sfn $(PRESET)/src/rotolamento build/rotolamento
 
-.PHONY: run test build build-all deps test-deps lint-deps bench asan lint clean
+.PHONY: run test build build-all web bench web-bench asan lint clean \
+        deps test-deps web-deps all-test-deps lint-deps web-test-deps
+# One target at a time, so that two package installs never run at once; the builds inside
+# still use $(JOBS) jobs.
+.NOTPARALLEL:
 
 run: build
 	./build/rotolamento
 
-test: build-all
+# Every test, the page tests in the browser too.
+test: all-test-deps build-all web web-test-deps
 	ctest --preset $(PRESET) -j $(JOBS)
 
 build: deps
@@ -37,6 +47,12 @@ asan: test-deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# The program in a browser: build/web/rotolamento.html (one file) and index.html with
+# rotolamento.js and rotolamento.wasm.
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
 # Formatting and clang-tidy: any difference or warning fails.
 lint: lint-deps
 	cmake --preset $(PRESET)
@@ -46,15 +62,32 @@ lint: lint-deps
 bench: build-all
 	$(BUILD_DIR)/bench/rotolamento_bench
 
-# One install step per target, so that `make -j` never runs two package managers at once.
+# The cost of an animation frame natively and as WebAssembly (under node), side by side.
+web-bench: build-all web
+	$(BUILD_DIR)/bench/rotolamento_frame_cost
+	node build/web-build/bench/rotolamento_frame_cost.js
+
+# Each target installs what it needs in one step; a list already installed costs a query.
 deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
 
 test-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
+web-deps:
+	@./tools/install-packages $(BUILD_PACKAGES) $(WEB_PACKAGES)
+
+all-test-deps:
+	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES)
+
 lint-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
+
+# The page tests' packages, exactly as locked.
+web-test-deps: web-deps web/node_modules/.package-lock.json
+
+web/node_modules/.package-lock.json: web/package.json web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
 
 clean:
 	rm -rf build

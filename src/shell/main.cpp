@@ -9,6 +9,8 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
+#include "shell/motion_state_csv.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 
@@ -19,7 +21,7 @@ using namespace rotolamento;
 int Fail(const std::string& message) {
   std::cerr << "rotolamento: " << message << "\n"
             << "try 'rotolamento --help'\n";
-  return 2;
+  return kExitUsage;
 }
 
 int RunHeadless(const CommandLine& cl) {
@@ -44,12 +46,15 @@ int RunHeadless(const CommandLine& cl) {
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
   ProgramOptions options;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.on_start = [&host](App& app) {
+    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
+    host.SetRecordingColumns(MotionRecordingColumns(app));
+  };
   try {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
     std::cerr << "rotolamento: " << e.message << "\n";
-    return 1;
+    return kExitFailure;
   }
 }
 
@@ -64,11 +69,13 @@ int main(int argc, char** argv) {
     return Fail(e.message);
   }
   switch (cl.action) {
-    case CommandLine::Action::kHelp: std::cout << UsageText(); return 0;
-    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return 0;
+    case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
+    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
     case CommandLine::Action::kHeadless: return RunHeadless(cl);
     case CommandLine::Action::kWindow: break;
   }
   auto host = MakeWindowHost();
-  return RunProgram(*host, ProgramOptions{});
+  ProgramOptions options;
+  options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
+  return RunProgram(*host, options);
 }
