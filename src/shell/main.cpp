@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 
 using namespace rotolamento;
 
+constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
+
 int Fail(const std::string& message) {
   std::cerr << "rotolamento: " << message << "\n"
             << "try 'rotolamento --help'\n";
@@ -25,10 +28,16 @@ int Fail(const std::string& message) {
 int RunHeadless(const CommandLine& cl) {
   std::string text = cl.keys;
   if (cl.keys_file) {
-    std::ifstream in(*cl.keys_file);
-    if (!in) return Fail("cannot read the key file '" + *cl.keys_file + "'");
+    const std::string& file = *cl.keys_file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return Fail("the key file '" + file + "' is not a file");
+    if (std::filesystem::file_size(file, error) > kMaxKeyFileBytes) {
+      return Fail("the key file '" + file + "' is larger than 16 MB");
+    }
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream all;
-    all << in.rdbuf();
+    if (in) all << in.rdbuf();
+    if (!in || in.bad()) return Fail("cannot read the key file '" + file + "'");
     text = all.str();
   }
   KeyScript script;
@@ -53,6 +62,18 @@ int RunHeadless(const CommandLine& cl) {
   }
 }
 
+// The program itself, on the window or headless; running out of memory ends it with a message.
+int Run(const CommandLine& cl) {
+  try {
+    if (cl.action == CommandLine::Action::kHeadless) return RunHeadless(cl);
+    auto host = MakeWindowHost();
+    return RunProgram(*host, ProgramOptions{});
+  } catch (const std::bad_alloc&) {
+    std::cerr << "rotolamento: out of memory" << std::endl;
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,9 +87,8 @@ int main(int argc, char** argv) {
   switch (cl.action) {
     case CommandLine::Action::kHelp: std::cout << UsageText(); return 0;
     case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return 0;
-    case CommandLine::Action::kHeadless: return RunHeadless(cl);
+    case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }
-  auto host = MakeWindowHost();
-  return RunProgram(*host, ProgramOptions{});
+  return Run(cl);
 }

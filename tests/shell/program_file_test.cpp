@@ -57,6 +57,20 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   EXPECT_NE(bad.out.find("'Entr'"), std::string::npos);
   EXPECT_EQ(RunProgramFile(program, "--bogus").exit_code, 2);
 
+  // A key file must be a file; a shot that cannot be written ends the run with exit code 1.
+  const auto dir = std::filesystem::temp_directory_path() / ("rotolamento-out-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "rolling.json");
+  const std::string quoted = std::string(1, '\'').append(dir.string()).append(1, '\'');
+  const auto folder = RunProgramFile(program, "--headless --keys-file " + quoted);
+  EXPECT_EQ(folder.exit_code, 2);
+  EXPECT_NE(folder.out.find(quoted), std::string::npos) << folder.out;
+  const auto unwritable =
+      RunProgramFile(program, "--headless --out " + quoted + " --keys 'E Enter wait:100 shot:rolling'");
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_NE(unwritable.out.find("rolling.json"), std::string::npos) << unwritable.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "rolling.png"));
+  std::filesystem::remove_all(dir);
+
   // A copy with one byte changed refuses to run, with one line and exit code 0.
   const auto copy = std::filesystem::temp_directory_path() / ("rotolamento-modified-" + std::to_string(getpid()));
   std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);

@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include <cstdio>
+#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -23,21 +25,26 @@ void HeadlessHost::Advance(KeyboardBuffer& keys) {
   while (next_ < script_.items.size()) {
     if (now_ms_ < hold_until_ms_) return;
     ScriptItem& item = script_.items[next_];
-    if (auto* wait = std::get_if<ScriptWait>(&item)) {
+    if (auto* wait = std::get_if<ScriptWait>(&item.action)) {
       hold_until_ms_ = now_ms_ + wait->ms;
-      ++next_;
-    } else if (auto* shot = std::get_if<ScriptShot>(&item)) {
+    } else if (auto* shot = std::get_if<ScriptShot>(&item.action)) {
       if (!keys.Empty()) return;  // a shot waits until every key before it has been read
       TakeShot(shot->name);
-      ++next_;
     } else {
       if (!keys.Empty()) return;  // keys come one at a time, as a person types
-      for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
-      ++next_;
+      for (KeyStroke key : std::get<ScriptKeys>(item.action).keys) keys.Push(key);
+      NextRepetition();
       return;
     }
+    NextRepetition();
   }
   if (keys.Empty() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
+}
+
+void HeadlessHost::NextRepetition() {
+  if (++repetition_ < script_.items[next_].times) return;
+  repetition_ = 0;
+  ++next_;
 }
 
 void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
@@ -124,15 +131,26 @@ void HeadlessHost::TakeShot(const std::string& name) {
     kept_shots_.push_back(std::move(shot));
     return;
   }
+  // Both files are made in memory first, so a shot that cannot be made leaves nothing behind.
   const std::string base = out_dir_ + "/" + name;
-  if (has_picture) {
-    const auto rgb = FrameToRgb(frame_, frame_.height);
-    if (!WritePng(base + ".png", frame_.width, frame_.height, rgb, Overwrite::kAllowed)) {
-      throw SnapshotError{"cannot write " + base + ".png"};
+  std::vector<std::uint8_t> png;
+  std::string json;
+  try {
+    if (has_picture) {
+      png = EncodePng(frame_.width, frame_.height, FrameToRgb(frame_, frame_.height));
+      if (png.empty()) throw SnapshotError{"cannot encode " + base + ".png"};
     }
+    json = ShotJson() + "\n";
+  } catch (const std::bad_alloc&) {
+    throw SnapshotError{"not enough memory for the shot " + name};
   }
-  if (!WriteFileWhole(base + ".json", ShotJson() + "\n", Overwrite::kAllowed)) {
-    throw SnapshotError{"cannot write " + base + ".json"};
+  std::string why;
+  if (has_picture && !WriteFileWhole(base + ".png", png, Overwrite::kAllowed, &why)) {
+    throw SnapshotError{"cannot write " + why};
+  }
+  if (!WriteFileWhole(base + ".json", json, Overwrite::kAllowed, &why)) {
+    if (has_picture) std::remove((base + ".png").c_str());  // a shot is both files or neither
+    throw SnapshotError{"cannot write " + why};
   }
 }
 

@@ -62,11 +62,13 @@ class HeadlessHost final : public Host {
  private:
   // One wait of the program: takes what the script has for this moment.
   void Advance(KeyboardBuffer& keys);
+  void NextRepetition();
   void TakeShot(const std::string& name);
   std::string ShotJson() const;
 
   KeyScript script_;
   std::size_t next_ = 0;
+  long repetition_ = 0;  // of the item at next_
   long long now_ms_ = 0;
   long long hold_until_ms_ = 0;
   std::string out_dir_;

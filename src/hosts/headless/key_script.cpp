@@ -66,11 +66,30 @@ KeyStroke ParseKey(std::string_view token) {
   Fail(token, "unknown key name");
 }
 
+// Letters, digits, '_', '-' and '.', but never "..": the name stays a plain file name in the
+// output folder.
+void CheckShotName(std::string_view token, std::string_view name) {
+  if (name.empty()) Fail(token, "the shot needs a name");
+  if (name.size() > kMaxShotName) Fail(token, "a shot name has at most 100 characters");
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') {
+      Fail(token, "a shot name has only letters, digits, '-', '_' and '.'");
+    }
+  }
+  if (name.find("..") != std::string_view::npos) Fail(token, "a shot name cannot hold '..'");
+}
+
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
   KeyScript script;
   std::optional<ScriptKeys> group;
+  long long steps = 0;
+  long long wait_ms = 0;
+  auto count_steps = [&](std::string_view token, long long n) {
+    steps += n;
+    if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
+  };
   std::size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
@@ -88,7 +107,7 @@ KeyScript ParseKeyScript(std::string_view text) {
     if (token == "]") {
       if (!group) Fail(token, "no group to close");
       if (group->keys.empty()) Fail(token, "empty group");
-      script.items.emplace_back(std::move(*group));
+      script.items.push_back({std::move(*group)});
       group.reset();
       continue;
     }
@@ -101,27 +120,23 @@ KeyScript ParseKeyScript(std::string_view text) {
         body = token.substr(0, star);
       }
     }
-    for (long i = 0; i < repeat; ++i) {
-      if (StartsWithIgnoringCase(body, "wait:")) {
-        if (group) Fail(token, "a wait cannot stand inside a group");
-        const auto ms = ParseNumber(body.substr(5));
-        if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
-        script.items.emplace_back(ScriptWait{static_cast<int>(*ms)});
-      } else if (StartsWithIgnoringCase(body, "shot:")) {
-        if (group) Fail(token, "a shot cannot stand inside a group");
-        const std::string_view name = body.substr(5);
-        if (name.empty()) Fail(token, "the shot needs a name");
-        for (char c : name) {
-          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
-            Fail(token, "a shot name has only letters, digits, '-' and '_'");
-          }
-        }
-        script.items.emplace_back(ScriptShot{std::string(name)});
-      } else if (group) {
-        group->keys.push_back(ParseKey(body));
-      } else {
-        script.items.emplace_back(ScriptKeys{{ParseKey(body)}});
-      }
+    count_steps(token, repeat);
+    if (StartsWithIgnoringCase(body, "wait:")) {
+      if (group) Fail(token, "a wait cannot stand inside a group");
+      const auto ms = ParseNumber(body.substr(5));
+      if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
+      wait_ms += *ms * repeat;
+      if (wait_ms > kMaxScriptWaitMs) Fail(token, "the script would wait more than 1000 hours in all");
+      script.items.push_back({ScriptWait{static_cast<int>(*ms)}, repeat});
+    } else if (StartsWithIgnoringCase(body, "shot:")) {
+      if (group) Fail(token, "a shot cannot stand inside a group");
+      const std::string_view name = body.substr(5);
+      CheckShotName(token, name);
+      script.items.push_back({ScriptShot{std::string(name)}, repeat});
+    } else if (group) {
+      group->keys.insert(group->keys.end(), static_cast<std::size_t>(repeat), ParseKey(body));
+    } else {
+      script.items.push_back({ScriptKeys{{ParseKey(body)}}, repeat});
     }
   }
   if (group) Fail("[", "group not closed with ]");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,7 +25,13 @@ using Clock = std::chrono::steady_clock;
 // The picture as a 4:3 PNG in the current directory, under the first free name.
 void SaveScreenshot(const FrameView& frame) {
   if (frame.pixels == nullptr) return;
-  const auto rgb = FrameToRgb(frame, 480);
+  std::vector<std::uint8_t> rgb;
+  try {
+    rgb = FrameToRgb(frame, 480);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "rotolamento: not enough memory to save the picture" << std::endl;
+    return;
+  }
   for (int n = 1; n <= 999; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "rotolamento-%03d.png", n);
