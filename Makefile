@@ -6,9 +6,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+FUZZ_KEYS ?= 1000000
 
 
-.PHONY: run test build deps test-deps bench asan clean
+.PHONY: run test build deps test-deps fuzz-deps bench asan fuzz fuzz-keys clean
 
 run: deps build
 	./build/rotolamento
@@ -32,11 +35,30 @@ asan: deps test-deps
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
 
+# Each fuzz target for FUZZ_SECONDS, from the committed seeds; new finds stay in build/fuzz/corpus.
+fuzz: deps fuzz-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus/key_script build/fuzz/corpus/program
+	build/fuzz/fuzz/key_script_fuzz build/fuzz/corpus/key_script fuzz/corpus/key_script \
+	  -dict=fuzz/key_script.dict -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ -print_final_stats=1
+	build/fuzz/fuzz/program_fuzz build/fuzz/corpus/program fuzz/corpus/program \
+	  -max_len=512 -timeout=30 -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ -print_final_stats=1
+
+# The random key test of the suite at length, in the sanitizer build (FUZZ_KEYS keys in all).
+fuzz-keys: deps test-deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target random_keys_tests
+	ROTOLAMENTO_KEYS=$(FUZZ_KEYS) build/asan/tests/shell/random_keys_tests
+
 deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
 
 test-deps:
 	@./tools/install-packages $(TEST_PACKAGES)
+
+fuzz-deps:
+	@./tools/install-packages $(FUZZ_PACKAGES)
 
 clean:
 	rm -rf build

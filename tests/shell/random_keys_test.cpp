@@ -258,7 +258,7 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t otherwise) {
 TEST(RandomKeys, EveryScriptEndsNormally) {
   const std::uint64_t seed = EnvNumber(
       "ROTOLAMENTO_KEYS_SEED", static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const std::uint64_t total_keys = EnvNumber("ROTOLAMENTO_KEYS", 6000);
+  const std::uint64_t total_keys = EnvNumber("ROTOLAMENTO_KEYS", 10000);
   std::cout << "random keys: seed " << seed << " (ROTOLAMENTO_KEYS_SEED=" << seed << " replays it), " << total_keys
             << " keys" << std::endl;
   ScriptMaker maker(seed);

@@ -4,28 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <limits>
-#include <new>
 
 #include "hosts/headless/headless_host.h"
+#include "refusing_allocator.h"
 #include "shell/program.h"
-
-namespace {
-
-std::atomic<std::size_t> refuse_from{std::numeric_limits<std::size_t>::max()};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (size >= refuse_from.load()) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t /*size*/) noexcept { std::free(p); }
 
 namespace rotolamento {
 namespace {
@@ -40,7 +23,7 @@ class ShotMemory : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    refuse_from = std::numeric_limits<std::size_t>::max();
+    testing::AllowAllAllocations();
     fs::remove_all(dir_);
   }
   // Runs the script with shots written to the folder; the message of a failed shot, or "".
@@ -51,7 +34,7 @@ class ShotMemory : public ::testing::Test {
     try {
       EXPECT_EQ(RunProgram(host, options), 0);
     } catch (const SnapshotError& e) {
-      refuse_from = std::numeric_limits<std::size_t>::max();
+      testing::AllowAllAllocations();
       return e.message;
     }
     return "";
@@ -72,7 +55,7 @@ TEST_F(ShotMemory, AShotWithoutMemoryStopsTheRunAndWritesNothing) {
   fs::remove_all(dir_);
   fs::create_directories(dir_);
   // The picture as RGB for the encoder is the one large allocation of a shot (640x350x3).
-  refuse_from = 600'000;
+  testing::RefuseAllocationsFrom(600'000);
   const std::string message = Run(script);
   EXPECT_NE(message.find("memory"), std::string::npos) << message;
   EXPECT_NE(message.find("rolling"), std::string::npos) << message;
