@@ -5,8 +5,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "hosts/files/json_writer.h"
 #include "hosts/files/png_writer.h"
+#include "hosts/files/snapshot_json.h"
 
 namespace rotolamento {
 
@@ -85,35 +85,19 @@ void HeadlessHost::WriteLine(std::string_view text) {
 }
 
 std::string HeadlessHost::ShotJson() const {
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("mode");
-  json.String(display_height_ == 480 ? "menu" : display_height_ == 350 ? "animation" : "text");
-  json.Key("virtual_ms");
-  json.Number(static_cast<double>(now_ms_));
-  json.Key("state");
-  json.Raw(state_json_ ? state_json_() : "{}");
-  json.Key("sounds");
-  json.BeginArray();
+  SnapshotJson json;
+  json["mode"] = display_height_ == 480 ? "menu" : display_height_ == 350 ? "animation" : "text";
+  json["virtual_ms"] = now_ms_;
+  json["state"] = state_json_ ? state_json_() : SnapshotJson::object();
+  json["sounds"] = SnapshotJson::array();
   auto tone = [&](const RecordedTone& t) {
-    json.BeginObject();
-    json.Key("hz");
-    json.Number(t.hz);
-    json.Key("start_ms");
-    json.Number(static_cast<double>(t.start_ms));
-    json.Key("ms");
-    json.Number(static_cast<double>(t.ms));
-    json.EndObject();
+    json["sounds"].push_back({{"hz", t.hz}, {"start_ms", t.start_ms}, {"ms", t.ms}});
   };
   for (const RecordedTone& t : tones_) tone(t);
   if (tone_) tone({tone_->hz, tone_->start_ms, now_ms_ - tone_->start_ms});
-  json.EndArray();
-  json.Key("console");
-  json.BeginArray();
-  for (const std::string& line : console_) json.String(line);
-  json.EndArray();
-  json.EndObject();
-  return json.Text();
+  json["console"] = SnapshotJson::array();
+  for (const std::string& line : console_) json["console"].push_back(JsonText(line));
+  return SnapshotText(json);
 }
 
 void HeadlessHost::TakeShot(const std::string& name) {

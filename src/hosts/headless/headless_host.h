@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/files/snapshot_json.h"
 #include "hosts/headless/key_script.h"
 #include "platform/host.h"
 
@@ -40,7 +41,7 @@ class HeadlessHost final : public Host {
   HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
 
   // The motion state as a JSON object, for the snapshots.
-  void SetStateProvider(std::function<std::string()> provider) { state_json_ = std::move(provider); }
+  void SetStateProvider(std::function<SnapshotJson()> provider) { state_json_ = std::move(provider); }
 
   bool OpenDisplay(int width, int height) override;
   void CloseDisplay() override;
@@ -73,7 +74,7 @@ class HeadlessHost final : public Host {
   long long hold_until_ms_ = 0;
   std::string out_dir_;
   std::ostream* console_out_;
-  std::function<std::string()> state_json_;
+  std::function<SnapshotJson()> state_json_;
   FrameView frame_;
   int display_height_ = 0;
   bool refuse_display_ = false;
