@@ -2,7 +2,11 @@
 // key names, arrow glyphs and numbers never touch the ink of the blue descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -117,27 +121,56 @@ TEST(TwoColourLegends, KeyNamesNeverTouchTheDescriptions) {
   }
 }
 
-int LastInkColumn(const std::vector<CharacterInk>& chars, std::size_t index) {
-  EXPECT_TRUE(chars.at(index).has_ink);
-  return chars.at(index).x_max;
+// Every character of every legend, as drawn in its text, stands where its pen position rounds to:
+// the pen moves by fractional advances, and a glyph drawn at the rounded position alone gives
+// the same ink as the whole text.
+TEST(TwoColourLegends, EachCharacterStandsWhereItsPenRounds) {
+  for (const Legend& legend : AllLegends()) {
+    for (const std::vector<Text>* texts : {&legend.blue, &legend.white, &legend.numbers}) {
+      for (const Text& t : *texts) {
+        const RenderedFont& font = RenderedFontFor(t.font, t.size);
+        std::vector<Text> one_by_one;
+        double pen = t.x;
+        for (char ch : t.text) {
+          one_by_one.push_back({t.font, t.size, static_cast<int>(std::lround(pen)), t.y, std::string(1, ch)});
+          pen += font.glyphs[static_cast<unsigned char>(ch)].advance;
+        }
+        EXPECT_EQ(InkOf({t}), InkOf(one_by_one)) << legend.name << ": \"" << t.text << "\"";
+      }
+    }
+  }
+}
+
+// The first and last ink column of a text as OutTextXY draws it: the picture, not a second
+// computation of where the characters go.
+std::pair<int, int> DrawnColumns(int x, std::string_view text) {
+  const auto ink = InkOf({Small(x, 5, std::string(text))});
+  int first = 640, last = -1;
+  for (int y = 0; y < 350; ++y) {
+    for (int col = 0; col < 640; ++col) {
+      if (!ink[static_cast<std::size_t>(y * 640 + col)]) continue;
+      first = std::min(first, col);
+      last = std::max(last, col);
+    }
+  }
+  return {first, last};
+}
+
+// Where the drawing of the first `count` characters ends.
+int LastInkColumn(int x, std::string_view text, std::size_t count) {
+  return DrawnColumns(x, text.substr(0, count)).second;
 }
 
 TEST(TwoColourLegends, TopBarReadsAsPageKeysAndNumbersAfterTheirLabels) {
-  const auto white = InkColumns(2, 4, 8, kTopWhite);
-  const auto blue = InkColumns(2, 4, 5, kTopBlue);
-  // "Pag" stands just before each arrow glyph; the arrows' ink starts one column in.
-  EXPECT_GE(LastInkColumn(white, 50), 311);
-  EXPECT_LE(LastInkColumn(white, 50), 314);
-  EXPECT_GE(LastInkColumn(white, 55), 341);
-  EXPECT_LE(LastInkColumn(white, 55), 344);
-  // The numbers follow the colons of "decsec/frame:" and "pixel/frame:" closely.
-  EXPECT_GE(LastInkColumn(blue, 73), 433);
-  EXPECT_LE(LastInkColumn(blue, 73), 438);
-  EXPECT_GE(LastInkColumn(blue, 104), 613);
-  EXPECT_LE(LastInkColumn(blue, 104), 618);
-  const auto number = InkColumns(2, 4, 440, "0");
-  EXPECT_GE(number[0].x_min, 440);
-  EXPECT_LE(number[0].x_min, 442);
+  // The small font's advances are fractional at size 4: the columns below are where the
+  // rounded pen positions put the ink, each one pixel from its neighbours' reach.
+  // "Pag" stands just before each arrow glyph (at 315 and 345; their ink starts one column in).
+  EXPECT_EQ(LastInkColumn(8, kTopWhite, 51), 313);
+  EXPECT_EQ(LastInkColumn(8, kTopWhite, 56), 343);
+  // The numbers (from 440 and 620) follow the colons of "decsec/frame:" and "pixel/frame:" closely.
+  EXPECT_EQ(LastInkColumn(5, kTopBlue, 74), 437);
+  EXPECT_EQ(LastInkColumn(5, kTopBlue, 105), 618);
+  EXPECT_EQ(DrawnColumns(440, "0").first, 441);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/null_host.h"
@@ -188,6 +189,35 @@ TEST_F(RasterTest, ArcsTakeAnglesModuloAFullTurnCounterClockwise) {
   g.Circle(320, 170, 60);
   EXPECT_EQ(whole, PixelsOf(kYellow));
   EXPECT_LE(arc(90, 90).size(), 1u);  // equal angles: no more than a point
+}
+
+// An arc reaches both its angles: the points of the ellipse on the axes where an arc starts or
+// ends are drawn (on this screen the vertical radius of 60 is 46), and no point past them.
+TEST_F(RasterTest, ArcsReachBothTheirEnds) {
+  Open(kVgaMedMode);
+  const std::pair<int, int> right{380, 170}, top{320, 124}, left{260, 170}, bottom{320, 216};
+  struct Case {
+    int start, end;
+    std::vector<std::pair<int, int>> drawn, not_drawn;
+  };
+  const Case cases[] = {
+      {60, 90, {top}, {right, left}},           {0, 90, {right, top}, {left, bottom}},
+      {90, 180, {top, left}, {right, bottom}},  {180, 270, {left, bottom}, {top, right}},
+      {270, 360, {bottom, right}, {top, left}}, {270, 90, {bottom, right, top}, {left}},
+      {-90, 0, {bottom, right}, {top, left}},   {90, 0, {top, left, bottom, right}, {}},
+  };
+  for (const Case& c : cases) {
+    g.ClearDevice();
+    g.SetColor(kYellow);
+    g.Arc(320, 170, c.start, c.end, 60);
+    const PixelSet arc = PixelsOf(kYellow);
+    for (auto [x, y] : c.drawn) {
+      EXPECT_TRUE(arc.count({x, y})) << "Arc(" << c.start << ", " << c.end << ") misses " << x << "," << y;
+    }
+    for (auto [x, y] : c.not_drawn) {
+      EXPECT_FALSE(arc.count({x, y})) << "Arc(" << c.start << ", " << c.end << ") goes on to " << x << "," << y;
+    }
+  }
 }
 
 TEST_F(RasterTest, PieSliceFillsItsSectorAndOutlinesIt) {

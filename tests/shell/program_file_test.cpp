@@ -38,6 +38,12 @@ TEST(ProgramSeal, DetectsAnyChangeToTheFile) {
   auto sealed = Seal(file);
   EXPECT_EQ(CheckSeal(sealed), SealCheck::kIntact);
   EXPECT_EQ(Seal(sealed), sealed);  // sealing again changes nothing
+  // The stored digest is checked whole: a change to any of its bytes is a modified file.
+  for (std::size_t at = sealed.size() - 32; at < sealed.size(); ++at) {
+    auto changed = sealed;
+    changed[at] ^= 0x80;
+    EXPECT_EQ(CheckSeal(changed), SealCheck::kModified) << "digest byte " << at - (sealed.size() - 32);
+  }
   sealed[1234] ^= 1;
   EXPECT_EQ(CheckSeal(sealed), SealCheck::kModified);
 }
