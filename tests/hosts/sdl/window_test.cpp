@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -142,6 +143,33 @@ std::string TitleScreenFaults(const Picture& shot) {
   return faults;
 }
 
+// The sanitizer build's path of its runtime, from this test program's own mappings; "" in others.
+std::string SanitizerRuntime() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const auto at = line.find('/');
+    if (at != std::string::npos && line.find("/libasan.so", at) != std::string::npos) return line.substr(at);
+  }
+  return "";
+}
+
+// The program on the test's X server; in the sanitizer build its leaks are checked, with the
+// system libraries' own allocations suppressed. The GL driver is loaded from the start, so it
+// stays loaded to the leak check and its allocations show whose they are.
+std::vector<EnvChange> WindowEnvironment(const std::string& display) {
+  std::vector<EnvChange> env = {
+      {"DISPLAY", display},
+      {"SDL_AUDIODRIVER", "dummy"},
+      {"SDL_VIDEODRIVER", std::nullopt},
+      {"WAYLAND_DISPLAY", std::nullopt},
+      {"ASAN_OPTIONS", "detect_leaks=1"},
+      {"LSAN_OPTIONS", "suppressions=" ROTOLAMENTO_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
+  const std::string runtime = SanitizerRuntime();
+  const char* driver = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+  if (!runtime.empty() && std::filesystem::exists(driver)) env.emplace_back("LD_PRELOAD", runtime + " " + driver);
+  return env;
+}
+
 class WindowRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -183,15 +211,7 @@ class WindowRun : public ::testing::Test {
 
 TEST_F(WindowRun, ShowsTheTitleScreenAndEndsWithU) {
   const std::string out = (dir_ / "program.out").string();
-  // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
-  // they are no leak of ours.
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM},
-                                 {{"DISPLAY", display_},
-                                  {"SDL_AUDIODRIVER", "dummy"},
-                                  {"SDL_VIDEODRIVER", std::nullopt},
-                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                  {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                 out);
+  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, WindowEnvironment(display_), out);
   ASSERT_TRUE(program_.Running());
   const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
@@ -216,7 +236,7 @@ TEST_F(WindowRun, ShowsTheTitleScreenAndEndsWithU) {
   // The program may be gone before the key's release reaches the window, so xdotool's own
   // outcome says nothing.
   testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
-  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0)) << testing::ReadFile(out + ".err");
   EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n") << testing::ReadFile(out + ".err");
 }
 
