@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_KEYS ?= 1000000
 
 
-.PHONY: run test build deps test-deps fuzz-deps bench asan fuzz fuzz-keys clean
+.PHONY: run test build deps test-deps fuzz-deps bench soak asan fuzz fuzz-keys clean
 
 run: deps build
 	./build/rotolamento
@@ -34,6 +34,10 @@ asan: deps test-deps
 
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
+
+# 24 virtual hours of animation with a traced point (minutes of wall time).
+soak: deps test-deps build
+	$(BUILD_DIR)/bench/rotolamento_soak
 
 # Each fuzz target for FUZZ_SECONDS, from the committed seeds; new finds stay in build/fuzz/corpus.
 fuzz: deps fuzz-deps
