@@ -6,12 +6,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev nettle-dev nlohmann-json3-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+LINT_PACKAGES := clang-format clang-tidy git
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 FUZZ_KEYS ?= 1000000
 
 
-.PHONY: run test build deps test-deps fuzz-deps bench soak asan fuzz fuzz-keys clean
+.PHONY: run test build deps test-deps lint-deps fuzz-deps bench soak asan lint fuzz fuzz-keys clean
 
 run: deps build
 	./build/rotolamento
@@ -31,6 +32,12 @@ asan: deps test-deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Formatting and clang-tidy: any difference or warning fails.
+lint: deps test-deps lint-deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target font_data
+	./tools/lint $(BUILD_DIR)
 
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
@@ -60,6 +67,9 @@ deps:
 
 test-deps:
 	@./tools/install-packages $(TEST_PACKAGES)
+
+lint-deps:
+	@./tools/install-packages $(LINT_PACKAGES)
 
 fuzz-deps:
 	@./tools/install-packages $(FUZZ_PACKAGES)

@@ -10,6 +10,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 
@@ -22,7 +23,7 @@ constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
 int Fail(const std::string& message) {
   std::cerr << "rotolamento: " << message << "\n"
             << "try 'rotolamento --help'\n";
-  return 2;
+  return kExitUsage;
 }
 
 int RunHeadless(const CommandLine& cl) {
@@ -58,7 +59,7 @@ int RunHeadless(const CommandLine& cl) {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
     std::cerr << "rotolamento: " << e.message << "\n";
-    return 1;
+    return kExitFailure;
   }
 }
 
@@ -70,7 +71,7 @@ int Run(const CommandLine& cl) {
     return RunProgram(*host, ProgramOptions{});
   } catch (const std::bad_alloc&) {
     std::cerr << "rotolamento: out of memory" << std::endl;
-    return 1;
+    return kExitFailure;
   }
 }
 
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     return Fail(e.message);
   }
   switch (cl.action) {
-    case CommandLine::Action::kHelp: std::cout << UsageText(); return 0;
-    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return 0;
+    case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
+    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }

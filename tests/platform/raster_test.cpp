@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -277,6 +278,36 @@ TEST_F(RasterTest, TextDrawsOnlyItsInkFromTheTopLeftCorner) {
     int top = 999;
     for (auto [x, y] : ink) top = std::min(top, y);
     EXPECT_EQ(top, 5) << "capitals start at the text's y, font " << font;
+  }
+}
+
+// The stroked fonts advance the pen by fractions of a pixel; each glyph goes where the pen
+// rounds to, so the whole text has the ink of its glyphs drawn one by one at those columns.
+TEST_F(RasterTest, EachCharacterStandsWhereItsPenRounds) {
+  Open(kVgaMedMode);
+  struct Case {
+    int font, size, x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 4, 5, "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:      decsec/frame:   ,  pixel/frame:"},
+      {2, 4, 70, "    SPAZIO                        RETURN                 HOME              F7"},
+      {2, 5, 0, " La funzione SPRITE permette di passare da un sistema di riferimento all'altro."},
+      {1, 4, 50, "DI ROTOLAMENTO E STRISCIAMENTO "},
+  };
+  for (const Case& c : cases) {
+    g.SetTextStyle(c.font, 0, c.size);
+    g.ClearDevice();
+    g.OutTextXY(c.x, 100, c.text);
+    const PixelSet whole = PixelsOf(kWhite);
+    g.ClearDevice();
+    const RenderedFont& font = RenderedFontFor(c.font, c.size);
+    double pen = c.x;
+    for (const char* ch = c.text; *ch != '\0'; ++ch) {
+      g.OutTextXY(static_cast<int>(std::lround(pen)), 100, std::string(1, *ch));
+      pen += font.glyphs[static_cast<unsigned char>(*ch)].advance;
+    }
+    EXPECT_EQ(whole, PixelsOf(kWhite)) << "font " << c.font << " size " << c.size << ": " << c.text;
   }
 }
 
