@@ -40,18 +40,19 @@ class TimedHost final : public Host {
 
   bool OpenDisplay(int width, int height) override { return inner_.OpenDisplay(width, height); }
   void CloseDisplay() override { inner_.CloseDisplay(); }
-  void Present(const FrameView& frame) override {
-    inner_.Present(frame);
+  void Present(const FrameView& frame) override { inner_.Present(frame); }
+  void PollKeys(KeyboardBuffer& keys) override { inner_.PollKeys(keys); }
+  void WaitForKey(KeyboardBuffer& keys) override { inner_.WaitForKey(keys); }
+  // Every animation frame ends with its wait.
+  void Delay(int ms, KeyboardBuffer& keys) override {
     const long long hour = inner_.VirtualMs() / kHourMs;
     if (hour != hour_) {
       Close(Clock::now(), true);
       hour_ = hour;
     }
     ++current_.frames;
+    inner_.Delay(ms, keys);
   }
-  void PollKeys(KeyboardBuffer& keys) override { inner_.PollKeys(keys); }
-  void WaitForKey(KeyboardBuffer& keys) override { inner_.WaitForKey(keys); }
-  void Delay(int ms, KeyboardBuffer& keys) override { inner_.Delay(ms, keys); }
   void StartTone(int hz) override { inner_.StartTone(hz); }
   void StopTone() override { inner_.StopTone(); }
   void WriteLine(std::string_view text) override { inner_.WriteLine(text); }

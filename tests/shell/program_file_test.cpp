@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "shell/program_seal.h"
@@ -75,6 +76,17 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_NE(unwritable.out.find("rolling.json"), std::string::npos) << unwritable.out;
   EXPECT_FALSE(std::filesystem::exists(dir / "rolling.png"));
+  // A link already in the folder is replaced by the shot, never written through.
+  std::filesystem::remove(dir / "rolling.json");
+  std::ofstream(dir / "outside.txt") << "keep me";
+  std::filesystem::create_symlink(dir / "outside.txt", dir / "rolling.png");
+  EXPECT_EQ(RunProgramFile(program, "--headless --out " + quoted + " --keys 'E Enter wait:100 shot:rolling'").exit_code,
+            0);
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "rolling.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "rolling.json"));
+  std::stringstream outside;
+  outside << std::ifstream(dir / "outside.txt").rdbuf();
+  EXPECT_EQ(outside.str(), "keep me");
   std::filesystem::remove_all(dir);
 
   // A copy with one byte changed refuses to run, with one line and exit code 1.
