@@ -79,7 +79,7 @@ class TimedHost final : public Host {
 void BM_SoakDayOfAnimation(benchmark::State& state) {
   const char* hours_text = std::getenv("ROTOLAMENTO_SOAK_HOURS");
   const long long hours = hours_text != nullptr ? std::atoll(hours_text) : 24;
-  // A rolling and sliding disc, a rim point traced from the first frame, then the hours.
+  // A rolling and sliding disc, a point traced from the first frame, then the hours.
   std::string script = "E P*3 K*2 Enter x wait:300 F5 Up*6 Enter";
   for (long long h = 0; h < hours; ++h) script += " wait:3600000";
   for (auto _ : state) {
