@@ -31,7 +31,9 @@ int RunHeadless(const CommandLine& cl) {
   if (cl.keys_file) {
     const std::string& file = *cl.keys_file;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Fail("the key file '" + file + "' is not a file");
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return Fail("cannot read the key file '" + file + "'");
+    if (!std::filesystem::is_regular_file(status)) return Fail("the key file '" + file + "' is not a regular file");
     if (std::filesystem::file_size(file, error) > kMaxKeyFileBytes) {
       return Fail("the key file '" + file + "' is larger than 16 MB");
     }

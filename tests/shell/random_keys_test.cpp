@@ -1,5 +1,5 @@
 // Random key scripts through every screen: the program must end each one normally, with no
-// crash, hang, escaped exception or (in the sanitizer build) leak. Each script runs in a child
+// crash, hang, escaped exception, broken snapshot or (in the sanitizer build) leak. Each script runs in a child
 // process, so a crash is seen and its script shrunk to the shortest that still fails.
 //
 //   ROTOLAMENTO_KEYS_SEED=N   replay the scripts of seed N (printed by every run)
@@ -152,7 +152,7 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 
 // Child exit codes for the faults it can see itself; anything else is a crash or a sanitizer.
-enum ChildCode { kPassed = 0, kWrongExitCode = 3, kEscapedException = 4, kLeaked = 5 };
+enum ChildCode { kPassed = 0, kWrongExitCode = 3, kEscapedException = 4, kLeaked = 5, kBadSnapshot = 6 };
 
 [[noreturn]] void RunInChild(const std::string& script) {
   alarm(60);  // a run that never ends is a fault too: SIGALRM
@@ -163,6 +163,9 @@ enum ChildCode { kPassed = 0, kWrongExitCode = 3, kEscapedException = 4, kLeaked
     options.check_integrity = false;
     options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
     if (RunProgram(host, options) != 0) code = kWrongExitCode;
+    for (const HeadlessShot& shot : host.KeptShots()) {
+      if (!SnapshotJson::accept(shot.json)) code = kBadSnapshot;
+    }
   } catch (...) {
     code = kEscapedException;
   }
@@ -193,6 +196,7 @@ std::string Fault(const std::string& script, bool quiet) {
     case kWrongExitCode: return "ended with an exit code other than 0";
     case kEscapedException: return "an exception escaped the program";
     case kLeaked: return "leaked memory";
+    case kBadSnapshot: return "a shot's JSON does not parse";
     default: return "died with exit code " + std::to_string(WEXITSTATUS(status)) + " (a sanitizer report?)";
   }
 }

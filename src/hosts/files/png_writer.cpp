@@ -35,6 +35,10 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp /*png*/) {}
 
+// Errors end the encoding quietly: the caller says what could not be made.
+[[noreturn]] void OnError(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb) {
@@ -44,7 +48,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
     rows[static_cast<std::size_t>(y)] =
         const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &OnError, &OnWarning);
   if (png == nullptr) return out;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {

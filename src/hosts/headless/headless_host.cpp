@@ -122,7 +122,7 @@ void HeadlessHost::TakeShot(const std::string& name) {
   try {
     if (has_picture) {
       png = EncodePng(frame_.width, frame_.height, FrameToRgb(frame_, frame_.height));
-      if (png.empty()) throw SnapshotError{"cannot encode " + base + ".png"};
+      if (png.empty()) throw std::bad_alloc();  // the encoder's one failure
     }
     json = ShotJson() + "\n";
   } catch (const std::bad_alloc&) {
