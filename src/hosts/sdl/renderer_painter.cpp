@@ -139,8 +139,8 @@ std::unique_ptr<WindowPainter> MakeRendererPainter(SDL_Renderer* renderer) {
 bool IsSoftwareRasterizer(std::string_view gl_renderer) {
   std::string name(gl_renderer);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  // Mesa's llvmpipe, softpipe and swrast ("Software Rasterizer"), and Windows' own.
-  for (const char* software : {"llvmpipe", "softpipe", "software", "swrast", "gdi generic"}) {
+  // Mesa's llvmpipe, softpipe and swrast ("Software Rasterizer"), and Windows' own two.
+  for (const char* software : {"llvmpipe", "softpipe", "software", "swrast", "gdi generic", "basic render driver"}) {
     if (name.find(software) != std::string::npos) return true;
   }
   return false;

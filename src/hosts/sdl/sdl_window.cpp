@@ -46,16 +46,24 @@ SDL_Point InitialWindowSize(int usable_width, int usable_height) {
   return {fit.w, fit.h};
 }
 
-bool DisplayServerNamed() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = SDL_getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
+VideoDrivers VideoDriversToTry(const std::function<const char*(const char*)>& env) {
+  auto set = [&env](const char* name) {
+    const char* value = env(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("SDL_VIDEODRIVER")) return VideoDrivers::kAny;
+  // A relative WAYLAND_DISPLAY is a socket in XDG_RUNTIME_DIR.
+  const char* wayland = env("WAYLAND_DISPLAY");
+  if (set("WAYLAND_DISPLAY") && (wayland[0] == '/' || set("XDG_RUNTIME_DIR"))) return VideoDrivers::kAny;
+  return set("DISPLAY") ? VideoDrivers::kX11Only : VideoDrivers::kNone;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open() {
-  if (!DisplayServerNamed()) return nullptr;
+  switch (VideoDriversToTry([](const char* name) { return SDL_getenv(name); })) {
+    case VideoDrivers::kNone: return nullptr;
+    case VideoDrivers::kX11Only: SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11"); break;
+    case VideoDrivers::kAny: break;
+  }
   // The program paces itself; a renderer that waited for the display would slow it down.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "hosts/sdl/picture_scale.h"
@@ -18,10 +19,12 @@ namespace rotolamento {
 // not even 640x480 does.
 SDL_Point InitialWindowSize(int usable_width, int usable_height);
 
-// True when there is a display server to open a window on: DISPLAY or WAYLAND_DISPLAY is set,
-// or SDL_VIDEODRIVER names the driver to try. Without one, starting SDL's video would only
-// make the libraries complain on standard error.
-bool DisplayServerNamed();
+// The video drivers worth starting, from the environment (`env` gives a variable's value or
+// null): SDL's own choice, or the user's in SDL_VIDEODRIVER; X11 alone where only an X display
+// is named (a Wayland attempt would only complain on standard error); none where no display
+// server is named at all, rather than starting SDL's video for the libraries to complain.
+enum class VideoDrivers { kNone, kX11Only, kAny };
+VideoDrivers VideoDriversToTry(const std::function<const char*(const char*)>& env);
 
 class SdlWindow {
  public:
