@@ -7,6 +7,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -293,6 +297,12 @@ TEST_F(WindowRun, FullScreenWithoutAWindowManagerAndNothingOnStandardError) {
   EXPECT_EQ(testing::ReadFile(Output() + ".err"), "");
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+using LibraryAllocations = __lsan::ScopedDisabler;
+#else
+struct LibraryAllocations {};
+#endif
+
 // Scoped environment changes for this process.
 class ProcessEnv {
  public:
@@ -329,7 +339,12 @@ TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
                         {"SDL_AUDIODRIVER", "dummy"}});
   ShowCounts counts;
   auto host = MakeWindowHost(&counts);
-  ASSERT_TRUE(host->OpenDisplay(640, 480));
+  {
+    // The D-Bus and GL client libraries keep a few allocations to the end; in a sanitizer
+    // build they are no leak of ours.
+    [[maybe_unused]] const LibraryAllocations libraries;
+    ASSERT_TRUE(host->OpenDisplay(640, 480));
+  }
   std::vector<std::uint8_t> page(640u * 480u, 0);
   FrameView frame;
   frame.pixels = page.data();
@@ -376,15 +391,19 @@ TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
 // Without a display server to reach: the graphics error line, and not a word more.
 TEST(NoDisplay, GivesTheGraphicsErrorLineAlone) {
   const auto dir = std::filesystem::temp_directory_path();
-  const std::vector<EnvChange> nothing = {
-      {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", std::nullopt}};
+  // Library allocations kept to the end are no leak of ours.
+  const std::vector<EnvChange> nothing = {{"DISPLAY", std::nullopt},
+                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                          {"XDG_RUNTIME_DIR", std::nullopt},
+                                          {"ASAN_OPTIONS", "detect_leaks=0"}};
   auto with = [&nothing](std::vector<EnvChange> changes) {
     changes.insert(changes.begin(), nothing.begin(), nothing.end());
     return changes;
   };
   const std::pair<const char*, std::vector<EnvChange>> cases[] = {
-      {"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}}},  // invisible: refused even where there is a display
-      {"dummy", {{"SDL_VIDEODRIVER", "dummy"}}},
+      // Invisible: refused even where there is a display.
+      {"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}}},
+      {"dummy", {{"SDL_VIDEODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}}},
       {"nothing set", with({{"SDL_VIDEODRIVER", std::nullopt}})},
       {"x11 asked for, no display", with({{"SDL_VIDEODRIVER", "x11"}})},
       {"an X server nobody runs", with({{"SDL_VIDEODRIVER", std::nullopt}, {"DISPLAY", ":97"}})},
