@@ -5,7 +5,7 @@
 # Space: the disc rolls at the fastest frame rate) and waiting for a key on the title screen.
 # After a few seconds to settle, the CPU time of the program (all its threads) and of the X
 # server are read from /proc over 20 s, and so are the pictures it put on the screen (calls of
-# SDL_RenderPresent and SDL_UpdateWindowSurface, counted by a small preloaded library).
+# SDL_RenderPresent and SDL_UpdateWindowSurface[Rects], counted by a small preloaded library).
 #
 #   bench/window_cpu.sh [PROGRAM...]      MEASURE_SECONDS=20 SETTLE=3 to change the times
 set -eu
@@ -60,6 +60,13 @@ int SDL_UpdateWindowSurface(void* window) {
   if (next == NULL) next = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
   Count();
   return next(window);
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  static int (*next)(void*, const void*, int);
+  if (next == NULL) next = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  Count();
+  return next(window, rects, count);
 }
 EOF
 cc -O2 -shared -fPIC -o "$work/count.so" "$work/count.c" -ldl

@@ -23,8 +23,13 @@ struct PixelBlock {
 
 // Fills `to` with `from` enlarged or reduced by nearest neighbour: no colour is blended, so
 // the picture stays sharp. Along an axis whose factor is whole every block has that size;
-// otherwise the blocks differ by at most one pixel, spread evenly.
-void ScalePicture(const PixelBlock& from, const PixelBlock& to);
+// otherwise the blocks differ by at most one pixel, spread evenly. Only the rows of `to` from
+// `first_row` up to `end_row` (-1: the last) are written.
+void ScalePicture(const PixelBlock& from, const PixelBlock& to, int first_row = 0, int end_row = -1);
+
+// The rows of `to_count` that show picture rows `first` to `last` of `from_count`, as
+// [first window row, end window row).
+SDL_Point WindowRowsShowing(int first, int last, int to_count, int from_count);
 
 // The picture pixel (row or column) that window pixel `i` of `to_count` shows, of `from_count`.
 inline int SourceIndex(int i, int to_count, int from_count) {

@@ -226,9 +226,12 @@ class SdlHost final : public Host {
         if (window_) window_->UpdateRefreshInterval();
         repaint_ = true;
         break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) window_->Resized();
+        repaint_ = true;
+        break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
       default: break;

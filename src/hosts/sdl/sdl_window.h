@@ -39,6 +39,7 @@ class SdlWindow {
   void Draw() { painter_->Draw(); }
   void DeviceLost() { painter_->DeviceLost(); }
   void TargetsLost() { painter_->TargetsLost(); }
+  void Resized() { painter_->Resized(); }
 
   void ToggleFullscreen();
   void UpdateRefreshInterval();

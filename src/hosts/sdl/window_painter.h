@@ -23,6 +23,8 @@ class WindowPainter {
   // Upload) / the contents of render targets were lost.
   virtual void DeviceLost() {}
   virtual void TargetsLost() {}
+  // The window's size changed: the next Draw draws it all.
+  virtual void Resized() {}
 };
 
 // Through an SDL renderer: the picture as a texture, enlarged on the GPU.

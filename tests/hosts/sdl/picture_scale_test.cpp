@@ -117,5 +117,30 @@ TEST(ScalePicture, ReducesBySkippingWholePixels) {
   EXPECT_EQ(window, expected);
 }
 
+TEST(WindowRowsShowing, AreTheRowsThatShowTheChangedPictureRows) {
+  // Window rows as ScalePicture makes them, for the default window, EGA stretched, a reduction.
+  struct Case {
+    int from_h, to_h;
+  };
+  for (const Case c : {Case{480, 960}, Case{350, 960}, Case{480, 1080}, Case{350, 624}, Case{480, 240}}) {
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(c.from_h));
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(c.to_h));
+    ScalePicture({picture.data(), 1, c.from_h, 1}, {window.data(), 1, c.to_h, 1});
+    const SDL_Point ranges[] = {{0, 0}, {0, c.from_h - 1}, {c.from_h - 1, c.from_h - 1}, {7, 7}, {100, 211}};
+    for (const SDL_Point range : ranges) {
+      const SDL_Point rows = WindowRowsShowing(range.x, range.y, c.to_h, c.from_h);
+      std::string wrong;
+      for (int y = 0; y < c.to_h; ++y) {
+        const auto shown = static_cast<int>(window[static_cast<std::size_t>(y)]);
+        const bool changed = shown >= range.x && shown <= range.y;
+        const bool drawn = y >= rows.x && y < rows.y;
+        if (changed != drawn) wrong.append(std::to_string(y)).push_back(' ');
+      }
+      EXPECT_EQ(wrong, "") << c.from_h << " rows in " << c.to_h << ", picture rows " << range.x << "-" << range.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rotolamento

@@ -331,7 +331,8 @@ class ProcessEnv {
 };
 
 // The animation's loop at its fastest, through the window host of this process: every new
-// picture reaches the screen once, and a picture already there is never drawn again.
+// picture reaches the screen once, a picture already there is never drawn again, and what the
+// window shows in the end is the last picture, nothing left of those before.
 TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
   const ProcessEnv env({{"DISPLAY", display_},
                         {"SDL_VIDEODRIVER", std::nullopt},
@@ -364,9 +365,19 @@ TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
     host->Present(frame);
     host->PollKeys(keys);
   };
+  // A trail of dots that stays, and a square that moves all over the picture.
+  auto square = [&page](int i, std::uint8_t colour) {
+    const int x0 = i * 53 % 630;
+    const int y0 = i * 37 % 470;
+    for (int y = y0; y < y0 + 6; ++y) {
+      for (int x = x0; x < x0 + 6; ++x) page[static_cast<std::size_t>(y * 640 + x)] = colour;
+    }
+  };
   const int frames = 50;
   for (int i = 1; i <= frames; ++i) {
-    page[static_cast<std::size_t>(i)] = kWhite;
+    square(i - 1, kBlack);
+    square(i, kYellow);
+    page[static_cast<std::size_t>(i * 9 * 640 + i * 12)] = kWhite;
     ++frame.version;
     next_frame();
   }
@@ -380,6 +391,23 @@ TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
   }
   EXPECT_EQ(counts.pictures - settled.pictures, static_cast<std::uint64_t>(frames));
   EXPECT_EQ(counts.draws - settled.draws, static_cast<std::uint64_t>(frames));
+
+  const auto found = testing::RunCommand(X11("xdotool search --name '^Rotolamento$'"), 10s);
+  ASSERT_TRUE(found.has_value());
+  const std::string shot_path = (dir_ / "shot.png").string();
+  const std::string window = found->substr(0, found->find('\n'));
+  ASSERT_TRUE(testing::RunCommand(X11("import -window " + window + " png:" + shot_path), 10s));
+  const auto shot = ReadPng(shot_path);
+  ASSERT_TRUE(shot.has_value());
+  const SDL_Rect r = PictureRect(shot->width, shot->height);
+  int wrong = 0;
+  for (int y = 0; y < r.h; ++y) {
+    for (int x = 0; x < r.w; ++x) {
+      const auto at = static_cast<std::size_t>(SourceIndex(y, r.h, 480) * 640 + SourceIndex(x, r.w, 640));
+      wrong += shot->At(r.x + x, r.y + y) == kDefaultPalette[page[at]] ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "window pixels not showing the last picture, of " << r.w << "x" << r.h;
 
   // Only the palette changes: a new picture.
   frame.palette[0] = kDefaultPalette[kBlue];
