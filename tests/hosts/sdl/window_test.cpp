@@ -440,7 +440,7 @@ TEST(NoDisplay, GivesTheGraphicsErrorLineAlone) {
   for (const auto& [what, env] : cases) {
     const std::string out = (dir / ("rotolamento-nodisplay-" + std::to_string(getpid()))).string();
     auto program = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, out);
-    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(0)) << what;
+    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(1)) << what << ": a failure, not a normal end";
     const std::string text = testing::ReadFile(out);
     const std::string errors = testing::ReadFile(out + ".err");
     std::filesystem::remove(out);
