@@ -354,7 +354,7 @@ TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
   frame.version = 1;
   KeyboardBuffer keys;
   host->Present(frame);
-  host->Delay(300, keys);  // time for the window to settle on the screen
+  host->Delay(500, keys);  // time for the window to settle on the screen
   const ShowCounts settled = counts;
   EXPECT_EQ(settled.pictures, 1u);
 
