@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,22 +23,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The picture as a 4:3 PNG in the current directory, under the first free name.
-void SaveScreenshot(const FrameView& frame) {
-  if (frame.pixels == nullptr) return;
-  const auto rgb = FrameToRgb(frame, 480);
+constexpr auto kNoticeTime = std::chrono::seconds(4);
+
+// The first name rotolamento-NNN.<each extension> free for all of them; empty when none is.
+std::string FreeBaseName(std::initializer_list<const char*> extensions) {
   for (int n = 1; n <= 999; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "rotolamento-%03d.png", n);
-    std::error_code error;
-    if (std::filesystem::exists(name, error)) continue;
-    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused)) {
-      std::cerr << "rotolamento: picture saved as " << name << std::endl;
-      return;
+    char base[32];
+    std::snprintf(base, sizeof base, "rotolamento-%03d", n);
+    bool taken = false;
+    for (const char* extension : extensions) {
+      std::error_code error;
+      taken = taken || std::filesystem::symlink_status(std::string(base) + extension, error).type() !=
+                           std::filesystem::file_type::not_found;
     }
+    if (!taken) return base;
+  }
+  return "";
+}
+
+// The picture as a 4:3 PNG in the current directory, under the first free name; what became of it.
+std::string SaveScreenshot(const FrameView& frame) {
+  if (frame.pixels == nullptr) return "no picture to save";
+  const auto rgb = FrameToRgb(frame, 480);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string base = FreeBaseName({".png"});
+    if (base.empty()) break;
+    const std::string name = base + ".png";
+    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused)) return "saved " + name;
+    std::error_code error;
     if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
   }
-  std::cerr << "rotolamento: cannot save the picture in the current directory" << std::endl;
+  return "cannot save the picture in the current directory";
 }
 
 // A copy of the picture on the screen, to tell a new picture from the same one drawn again.
@@ -74,14 +90,17 @@ class ShownPicture {
   std::vector<std::uint8_t> pixels_;
 };
 
-class SdlHost final : public Host {
+class SdlHost final : public WindowHost {
  public:
   explicit SdlHost(ShowCounts* counts) : counts_(counts) {}
   ~SdlHost() override {
+    if (recorder_.On()) StopRecording();  // closing the window or ending keeps what was recorded
     window_.reset();
     speaker_.Close();
     SDL_Quit();
   }
+
+  void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
@@ -123,7 +142,11 @@ class SdlHost final : public Host {
       ShowIfNeeded();
       if (keys.CharacterWaiting()) return;
       SDL_Event event;
-      if (SDL_WaitEvent(&event) == 1) HandleEvent(event, keys);
+      if (TitleTicking()) {
+        if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
+      } else if (SDL_WaitEvent(&event) == 1) {
+        HandleEvent(event, keys);
+      }
     }
   }
 
@@ -172,6 +195,7 @@ class SdlHost final : public Host {
     if (!repaint_) return;
     repaint_ = false;
     window_->Draw();
+    recorder_.Shown(latest_, NowMs());
     last_drawn_ = Clock::now();
     if (counts_ != nullptr) ++counts_->draws;
   }
@@ -179,6 +203,57 @@ class SdlHost final : public Host {
   void DrainEvents(KeyboardBuffer& keys) {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) HandleEvent(event, keys);
+    UpdateTitle();
+  }
+
+  static long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+  }
+
+  // The title changes by itself while recording or announcing a file.
+  bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
+
+  void Announce(const std::string& message) {
+    std::cerr << "rotolamento: " << message << std::endl;
+    notice_ = message;
+    notice_until_ = Clock::now() + kNoticeTime;
+    UpdateTitle();
+  }
+
+  void UpdateTitle() {
+    if (!window_) return;
+    std::string title = "Rotolamento";
+    if (recorder_.On()) {
+      const long long s = recorder_.ElapsedMs(NowMs()) / 1000;
+      char clock[64];
+      std::snprintf(clock, sizeof clock, " - recording %lld:%02lld", s / 60, s % 60);
+      title += clock;
+    }
+    if (notice_until_ > Clock::now()) title += " - " + notice_;
+    if (title != title_) window_->SetTitle(title_ = title);
+  }
+
+  void ToggleRecording() {
+    if (recorder_.On()) {
+      StopRecording();
+      return;
+    }
+    recorder_.Start(window_ ? latest_ : FrameView{}, NowMs());
+    UpdateTitle();
+  }
+
+  void StopRecording() {
+    const RecordingFiles files = recorder_.Stop(NowMs());
+    const std::string base = FreeBaseName({".gif", ".csv"});
+    if (base.empty()) {
+      Announce("cannot save the recording: no free name in the current directory");
+      return;
+    }
+    if (const auto error = WriteRecording(files, base + ".gif", base + ".csv", Overwrite::kRefused)) {
+      Announce(*error);
+    } else {
+      Announce("saved " + base + ".gif and " + base + ".csv");
+    }
   }
 
   void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
@@ -252,7 +327,10 @@ class SdlHost final : public Host {
         }
         return;
       case HostKey::kScreenshot:
-        if (event.repeat == 0) SaveScreenshot(latest_);
+        if (event.repeat == 0) Announce(SaveScreenshot(latest_));
+        return;
+      case HostKey::kRecord:
+        if (event.repeat == 0) ToggleRecording();
         return;
       case HostKey::kNone: break;
     }
@@ -270,10 +348,14 @@ class SdlHost final : public Host {
   Clock::time_point last_drawn_{};
   Uint16 key_mods_ = 0;  // as of the last key event, in event order
   bool text_from_scancode_ = false;
+  Recorder recorder_;
+  std::string title_ = "Rotolamento";  // as the window has it
+  std::string notice_;                 // the last file written, or why it was not
+  Clock::time_point notice_until_{};
 };
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWindowHost(ShowCounts* counts) { return std::make_unique<SdlHost>(counts); }
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts) { return std::make_unique<SdlHost>(counts); }
 
 }  // namespace rotolamento

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "hosts/sdl/picture_scale.h"
 #include "hosts/sdl/window_painter.h"
@@ -42,6 +43,7 @@ class SdlWindow {
   void Resized() { painter_->Resized(); }
 
   void ToggleFullscreen();
+  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
   void UpdateRefreshInterval();
   std::chrono::nanoseconds RefreshInterval() const { return refresh_interval_; }
 
