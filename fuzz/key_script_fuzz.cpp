@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       steps += item.times;
       if (const auto* wait = std::get_if<rotolamento::ScriptWait>(&item.action)) wait_ms += wait->ms * item.times;
       if (const auto* shot = std::get_if<rotolamento::ScriptShot>(&item.action)) {
-        if (shot->name.empty() || shot->name.size() > rotolamento::kMaxShotName ||
+        if (shot->name.empty() || shot->name.size() > rotolamento::kMaxFileName ||
             shot->name.find_first_of("/\\") != std::string::npos || shot->name.find("..") != std::string::npos) {
           __builtin_trap();
         }

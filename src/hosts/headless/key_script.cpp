@@ -66,17 +66,24 @@ KeyStroke ParseKey(std::string_view token) {
   Fail(token, "unknown key name");
 }
 
-// Letters, digits, '_', '-' and '.', but never "..": the name stays a plain file name in the
-// output folder.
-void CheckShotName(std::string_view token, std::string_view name) {
-  if (name.empty()) Fail(token, "the shot needs a name");
-  if (name.size() > kMaxShotName) Fail(token, "a shot name has at most 100 characters");
+// The name of a file the script writes: letters, digits, '_', '-' and '.', but never "..", so it
+// stays a plain file name in the output folder.
+std::string FileName(std::string_view token, std::string_view name) {
+  if (name.empty()) Fail(token, "a file name is needed after ':'");
+  if (name.size() > kMaxFileName) Fail(token, "a file name has at most 100 characters");
   for (char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') {
-      Fail(token, "a shot name has only letters, digits, '-', '_' and '.'");
+      Fail(token, "a file name has only letters, digits, '-', '_' and '.'");
     }
   }
-  if (name.find("..") != std::string_view::npos) Fail(token, "a shot name cannot hold '..'");
+  if (name.find("..") != std::string_view::npos) Fail(token, "a file name cannot hold '..'");
+  for (std::string_view extension : {".png", ".json", ".gif", ".csv"}) {
+    if (name.size() > extension.size() &&
+        StartsWithIgnoringCase(name.substr(name.size() - extension.size()), extension)) {
+      Fail(token, "a file name comes without its extension: the files get theirs");
+    }
+  }
+  return std::string(name);
 }
 
 }  // namespace
@@ -86,10 +93,6 @@ KeyScript ParseKeyScript(std::string_view text) {
   std::optional<ScriptKeys> group;
   long long steps = 0;
   long long wait_ms = 0;
-  auto count_steps = [&](std::string_view token, long long n) {
-    steps += n;
-    if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
-  };
   std::size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
@@ -120,23 +123,38 @@ KeyScript ParseKeyScript(std::string_view text) {
         body = token.substr(0, star);
       }
     }
-    count_steps(token, repeat);
+    steps += repeat;
+    if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
+    auto add = [&](ScriptAction action) { script.items.push_back({std::move(action), repeat}); };
     if (StartsWithIgnoringCase(body, "wait:")) {
       if (group) Fail(token, "a wait cannot stand inside a group");
       const auto ms = ParseNumber(body.substr(5));
       if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
       wait_ms += *ms * repeat;
       if (wait_ms > kMaxScriptWaitMs) Fail(token, "the script would wait more than 1000 hours in all");
-      script.items.push_back({ScriptWait{static_cast<int>(*ms)}, repeat});
+      add(ScriptWait{static_cast<int>(*ms)});
     } else if (StartsWithIgnoringCase(body, "shot:")) {
       if (group) Fail(token, "a shot cannot stand inside a group");
-      const std::string_view name = body.substr(5);
-      CheckShotName(token, name);
-      script.items.push_back({ScriptShot{std::string(name)}, repeat});
+      add(ScriptShot{FileName(token, body.substr(5))});
+    } else if (StartsWithIgnoringCase(body, "figure:")) {
+      if (group) Fail(token, "a figure cannot stand inside a group");
+      std::string_view name = body.substr(7);
+      int scale = 1;
+      if (const auto sign = name.rfind('@'); sign != std::string_view::npos) {
+        const auto n = ParseNumber(name.substr(sign + 1));
+        if (!n || *n < 1 || *n > 4) Fail(token, "the scale after '@' is 1, 2, 3 or 4");
+        scale = static_cast<int>(*n);
+        name = name.substr(0, sign);
+      }
+      add(ScriptFigure{FileName(token, name), scale});
+    } else if (StartsWithIgnoringCase(body, "rec:")) {
+      if (group) Fail(token, "a recording cannot start or end inside a group");
+      const std::string_view name = body.substr(4);
+      add(name == "end" ? ScriptRecord{} : ScriptRecord{FileName(token, name)});
     } else if (group) {
       group->keys.insert(group->keys.end(), static_cast<std::size_t>(repeat), ParseKey(body));
     } else {
-      script.items.push_back({ScriptKeys{{ParseKey(body)}}, repeat});
+      add(ScriptKeys{{ParseKey(body)}});
     }
   }
   if (group) Fail("[", "group not closed with ]");

@@ -1,4 +1,5 @@
-// The key script of a headless run: keys, groups typed ahead, waits and snapshots.
+// The key script of a headless run: keys, groups typed ahead, waits, snapshots, figures and
+// recordings.
 #pragma once
 
 #include <string>
@@ -19,7 +20,16 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptAction = std::variant<ScriptKeys, ScriptWait, ScriptShot>;
+// The picture as the window shows it, 640x480, `scale` times larger.
+struct ScriptFigure {
+  std::string name;
+  int scale = 1;
+};
+// Starts recording into `name` (.gif and .csv), or ends the recording when `name` is empty.
+struct ScriptRecord {
+  std::string name;
+};
+using ScriptAction = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord>;
 
 // One token of the script; a repeat stays one item, so a short script stays small in memory.
 struct ScriptItem {
@@ -34,7 +44,7 @@ struct KeyScript {
 // What a script may ask for, checked when it is read: a run always ends, in bounded memory.
 inline constexpr long long kMaxScriptSteps = 10'000'000;           // keys, waits and shots, repeats counted
 inline constexpr long long kMaxScriptWaitMs = 1000LL * 3'600'000;  // 1000 hours of virtual time
-inline constexpr std::size_t kMaxShotName = 100;
+inline constexpr std::size_t kMaxFileName = 100;                   // of a shot, figure or recording
 
 struct KeyScriptError {
   std::string message;  // names the offending token

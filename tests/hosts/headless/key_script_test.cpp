@@ -56,10 +56,27 @@ TEST(KeyScript, RepeatsGroupsWaitsAndShots) {
   EXPECT_EQ(script.items[4].times, 2);
 }
 
+TEST(KeyScript, FiguresAndRecordings) {
+  const KeyScript script = ParseKeyScript("figure:disc figure:slide@4 rec:clip_1 REC:end FIGURE:x@1");
+  ASSERT_EQ(script.items.size(), 5u);
+  const auto& plain = std::get<ScriptFigure>(script.items[0].action);
+  EXPECT_EQ(plain.name, "disc");
+  EXPECT_EQ(plain.scale, 1);
+  const auto& scaled = std::get<ScriptFigure>(script.items[1].action);
+  EXPECT_EQ(scaled.name, "slide");
+  EXPECT_EQ(scaled.scale, 4);
+  EXPECT_EQ(std::get<ScriptRecord>(script.items[2].action).name, "clip_1");
+  EXPECT_EQ(std::get<ScriptRecord>(script.items[3].action).name, "");
+  EXPECT_EQ(std::get<ScriptFigure>(script.items[4].action).scale, 1);
+}
+
 TEST(KeyScript, BadTokensAreNamed) {
-  for (const char* bad : {"Enterr", "code:256", "ext:-1", "wait:x", "shot:../up", "shot:a/b", "shot:..", "shot:a..b",
-                          "shot:", "shot:caff\xc3\xa8", "[ a", "a ]", "[ ]", "[ [ a ] ]", "[ wait:5 ]", "Ctrl+F13",
-                          "Shift+7", "P*0", "ab"}) {
+  for (const char* bad : {"Enterr",     "code:256",   "ext:-1",     "wait:x",    "shot:../up",
+                          "shot:a/b",   "shot:..",    "shot:a..b",  "shot:",     "shot:caff\xc3\xa8",
+                          "shot:a.png", "[ a",        "a ]",        "[ ]",       "[ [ a ] ]",
+                          "[ wait:5 ]", "Ctrl+F13",   "Shift+7",    "P*0",       "ab",
+                          "figure:",    "figure:a@0", "figure:a@5", "figure:a@", "figure:@2",
+                          "figure:a/b", "rec:",       "rec:a.gif",  "[ rec:a ]", "[ figure:a ]"}) {
     try {
       ParseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;
