@@ -1,6 +1,7 @@
-// Random key scripts through every screen: the program must end each one normally, with no
-// crash, hang, escaped exception, broken snapshot or (in the sanitizer build) leak. Each script runs in a child
-// process, so a crash is seen and its script shrunk to the shortest that still fails.
+// Random key scripts through every screen, with shots, figures and recordings: the program must
+// end each one normally, with no crash, hang, escaped exception, broken snapshot or (in the
+// sanitizer build) leak. Each script runs in a child process, so a crash is seen and its script
+// shrunk to the shortest that still fails.
 //
 //   ROTOLAMENTO_KEYS_SEED=N   replay the scripts of seed N (printed by every run)
 //   ROTOLAMENTO_KEYS=N        type about N keys in all (the default keeps the test short)
@@ -129,7 +130,11 @@ class ScriptMaker {
         parts.push_back(Pick(kScreenKeys) + "*" + std::to_string(n));
         keys += n;
       } else {
-        parts.push_back("shot:s" + std::to_string(Below(3)));
+        const char* files[] = {"shot:s", "figure:f", "rec:r", "rec:end"};
+        std::string part = files[Below(4)];
+        if (part != "rec:end") part += std::to_string(Below(3));
+        if (part.starts_with("figure:") && Below(2) == 0) part += "@" + std::to_string(1 + Below(4));
+        parts.push_back(part);
       }
     }
     return parts;
@@ -166,6 +171,8 @@ enum ChildCode { kPassed = 0, kWrongExitCode = 3, kEscapedException = 4, kLeaked
     for (const HeadlessShot& shot : host.KeptShots()) {
       if (!SnapshotJson::accept(shot.json)) code = kBadSnapshot;
     }
+  } catch (const SnapshotError&) {
+    // a figure asked for with no picture on view: the run's own error, exit code 1
   } catch (...) {
     code = kEscapedException;
   }
