@@ -1,5 +1,6 @@
 // Coverage-guided fuzzing of the whole program, headless: the input is read two bytes at a
-// time as keys, groups typed ahead, waits and shots. Every run must end normally.
+// time as keys, groups typed ahead, waits, shots, figures and recordings. Every run must end
+// normally.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace rotolamento;
 
-constexpr long long kMaxWaitMs = 60'000;  // virtual time in all, so that every input runs fast
+constexpr long long kMaxWaitMs = 20'000;  // virtual time in all, so that every input runs fast
 
 KeyStroke KeyOf(std::uint8_t kind, std::uint8_t code) {
   return kind % 2 == 0 ? KeyStroke::Plain(code) : KeyStroke::Extended(code);
@@ -39,7 +40,14 @@ KeyScript ScriptOf(const std::uint8_t* data, std::size_t size) {
         script.items.push_back({group});
         break;
       }
-      case 7: script.items.push_back({ScriptShot{"f"}}); break;
+      case 7:  // the files a run writes, kept in memory
+        switch (arg % 4) {
+          case 0: script.items.push_back({ScriptShot{"f"}}); break;
+          case 1: script.items.push_back({ScriptFigure{"f", arg / 4 % 4 + 1}}); break;
+          case 2: script.items.push_back({ScriptRecord{"f"}}); break;
+          default: script.items.push_back({ScriptRecord{}});
+        }
+        break;
       default: script.items.push_back({ScriptKeys{{KeyOf(op, arg)}}, op / 8 % 4 + 1});
     }
   }
@@ -53,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ProgramOptions options;
   options.check_integrity = false;
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
-  if (RunProgram(host, options) != 0) __builtin_trap();
+  try {
+    if (RunProgram(host, options) != 0) __builtin_trap();
+  } catch (const SnapshotError&) {
+    // a figure with no picture on view: the run's own error
+  }
   return 0;
 }
