@@ -3,11 +3,14 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What the program needs to build; the tests, the browser build and the lint need more.
-BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libgif-dev zlib1g-dev \
-                  console-data hershey-fonts-data
+# What the program needs to build; the tests, the browser build, the lint and the fuzzing need more.
+BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libx11-dev libasound2-dev libpng-dev libgif-dev \
+                  zlib1g-dev nettle-dev nlohmann-json3-dev console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 LINT_PACKAGES := clang-format clang-tidy git
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+FUZZ_KEYS ?= 1000000
 # Node.js from outside Debian brings its own npm and conflicts with Debian's npm package;
 # tools/install-packages counts npm as present then.
 WEB_PACKAGES := emscripten nodejs npm chromium
@@ -19,8 +22,8 @@ PROGRAM_ONLY := -DROTOLAMENTO_TESTS=OFF -DROTOLAMENTO_BENCH=OFF
 # The program is linked in the build tree's src/; the README names it build/rotolamento.
 LINK_PROGRAM := ln -sfn $(PRESET)/src/rotolamento build/rotolamento
 
-.PHONY: run test build build-all web bench web-bench asan lint clean \
-        deps test-deps web-deps all-test-deps lint-deps web-test-deps
+.PHONY: run test build build-all web bench web-bench soak asan lint fuzz fuzz-keys clean \
+        deps test-deps web-deps all-test-deps lint-deps fuzz-deps web-test-deps
 # One target at a time, so that two package installs never run at once; the builds inside
 # still use $(JOBS) jobs.
 .NOTPARALLEL:
@@ -67,6 +70,26 @@ web-bench: build-all web
 	$(BUILD_DIR)/bench/rotolamento_frame_cost
 	node build/web-build/bench/rotolamento_frame_cost.js
 
+# 24 virtual hours of animation with a traced point (minutes of wall time).
+soak: build-all
+	$(BUILD_DIR)/bench/rotolamento_soak
+
+# Each fuzz target for FUZZ_SECONDS, from the committed seeds; new finds stay in build/fuzz/corpus.
+fuzz: fuzz-deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus/key_script build/fuzz/corpus/program
+	build/fuzz/fuzz/key_script_fuzz build/fuzz/corpus/key_script fuzz/corpus/key_script \
+	  -dict=fuzz/key_script.dict -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ -print_final_stats=1
+	build/fuzz/fuzz/program_fuzz build/fuzz/corpus/program fuzz/corpus/program \
+	  -max_len=512 -timeout=30 -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ -print_final_stats=1
+
+# The random key test of the suite at length, in the sanitizer build (FUZZ_KEYS keys in all).
+fuzz-keys: test-deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target random_keys_tests
+	ROTOLAMENTO_KEYS=$(FUZZ_KEYS) build/asan/tests/shell/random_keys_tests
+
 # Each target installs what it needs in one step; a list already installed costs a query.
 deps:
 	@./tools/install-packages $(BUILD_PACKAGES)
@@ -82,6 +105,9 @@ all-test-deps:
 
 lint-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
+
+fuzz-deps:
+	@./tools/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
 # The page tests' packages, exactly as locked.
 web-test-deps: web-deps web/node_modules/.package-lock.json
