@@ -43,6 +43,7 @@ int RunHeadless(const CommandLine& cl) {
     return Fail("cannot use '" + cl.out_dir + "' as the output directory");
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
+  host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   try {
@@ -69,6 +70,6 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kHeadless: return RunHeadless(cl);
     case CommandLine::Action::kWindow: break;
   }
-  auto host = MakeWindowHost();
+  auto host = MakeWindowHost(cl.palette);
   return RunProgram(*host, ProgramOptions{});
 }

@@ -17,6 +17,12 @@ bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
   return true;
 }
 
+FrameView HeadlessHost::ShownFrame() const {
+  FrameView shown = frame_;
+  shown.palette = ShownPalette(frame_.palette, palette_choice_);
+  return shown;
+}
+
 void HeadlessHost::CloseDisplay() { display_height_ = 0; }
 
 void HeadlessHost::Advance(KeyboardBuffer& keys) {
@@ -119,6 +125,7 @@ void HeadlessHost::TakeShot(const std::string& name) {
       shot.height = frame_.height;
       shot.pixels.assign(frame_.pixels, frame_.pixels + static_cast<std::ptrdiff_t>(frame_.width) * frame_.height);
       shot.palette = frame_.palette;
+      shot.shown_palette = ShownFrame().palette;
     }
     shot.json = ShotJson();
     kept_shots_.push_back(std::move(shot));

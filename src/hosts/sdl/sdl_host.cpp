@@ -41,6 +41,7 @@ void SaveScreenshot(const FrameView& frame) {
 
 class SdlHost final : public Host {
  public:
+  explicit SdlHost(PaletteChoice palette) : palette_(palette) {}
   ~SdlHost() override {
     window_.reset();
     speaker_.Close();
@@ -145,7 +146,7 @@ class SdlHost final : public Host {
   void Show() {
     const Clock::time_point start = Clock::now();
     if (picture_changed_) {
-      window_->Upload(latest_);
+      window_->Upload(Shown(latest_));
       uploaded_version_ = latest_.version;
       picture_changed_ = false;
     }
@@ -153,6 +154,11 @@ class SdlHost final : public Host {
     repaint_ = false;
     last_shown_ = Clock::now();
     show_cost_ = std::min<Clock::duration>(last_shown_ - start, std::chrono::milliseconds(8));
+  }
+
+  FrameView Shown(FrameView frame) const {
+    frame.palette = ShownPalette(frame.palette, palette_);
+    return frame;
   }
 
   void DrainEvents(KeyboardBuffer& keys) {
@@ -227,7 +233,13 @@ class SdlHost final : public Host {
         }
         return;
       case HostKey::kScreenshot:
-        if (event.repeat == 0) SaveScreenshot(latest_);
+        if (event.repeat == 0) SaveScreenshot(Shown(latest_));
+        return;
+      case HostKey::kTogglePalette:
+        if (event.repeat == 0) {
+          palette_ = palette_ == PaletteChoice::kDefault ? PaletteChoice::kProjector : PaletteChoice::kDefault;
+          picture_changed_ = true;
+        }
         return;
       case HostKey::kNone: break;
     }
@@ -236,6 +248,7 @@ class SdlHost final : public Host {
 
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
+  PaletteChoice palette_;
   FrameView latest_;              // the picture handed over last
   bool picture_changed_ = false;  // `latest_` is not what the window holds
   bool repaint_ = false;          // the window must be drawn again
@@ -248,6 +261,6 @@ class SdlHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWindowHost() { return std::make_unique<SdlHost>(); }
+std::unique_ptr<Host> MakeWindowHost(PaletteChoice palette) { return std::make_unique<SdlHost>(palette); }
 
 }  // namespace rotolamento

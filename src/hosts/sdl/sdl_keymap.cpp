@@ -142,7 +142,9 @@ bool PressMakesText(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
 }
 
 KeyDown MapKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod, bool makes_text) {
-  if (scancode == SDL_SCANCODE_F11) return {HostKey::kToggleFullscreen, std::nullopt};
+  if (scancode == SDL_SCANCODE_F11) {
+    return {(mod & KMOD_SHIFT) != 0 ? HostKey::kTogglePalette : HostKey::kToggleFullscreen, std::nullopt};
+  }
   if (scancode == SDL_SCANCODE_F12) return {HostKey::kScreenshot, std::nullopt};
   if ((scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT) != 0) {
     return {HostKey::kToggleFullscreen, std::nullopt};
