@@ -83,9 +83,10 @@ bool Near(Rgb a, Rgb b) {
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-// The title screen as the window shows it, letterboxed, checked at places given in the
-// program's own 640x480 coordinates; the failures, one line each.
-std::string TitleScreenFaults(const Picture& shot) {
+// The title screen as the window shows it through `shown` (colour c of the title shown as
+// shown[c]), letterboxed, checked at places given in the program's own 640x480 coordinates;
+// the failures, one line each.
+std::string TitleScreenFaults(const Picture& shot, const Palette& shown) {
   const SDL_Rect r = PictureRect(shot.width, shot.height);
   auto window_x = [&](double x) { return r.x + static_cast<int>(x * r.w / 640.0); };
   auto window_y = [&](double y) { return r.y + static_cast<int>(y * r.h / 480.0); };
@@ -113,7 +114,7 @@ std::string TitleScreenFaults(const Picture& shot) {
   // clang-format on
   for (const Solid& s : solids) {
     const Rgb got = shot.At(window_x(s.x), window_y(s.y));
-    if (!Near(got, kDefaultPalette[static_cast<std::size_t>(s.colour)])) {
+    if (!Near(got, shown[static_cast<std::size_t>(s.colour)])) {
       faults += std::string(s.what) + ": " + std::to_string(got.r) + "," + std::to_string(got.g) + "," +
                 std::to_string(got.b) + "\n";
     }
@@ -134,7 +135,7 @@ std::string TitleScreenFaults(const Picture& shot) {
     int count = 0;
     for (int y = window_y(ink.y1); y <= window_y(ink.y2); ++y) {
       for (int x = window_x(ink.x1); x <= window_x(ink.x2); ++x) {
-        count += Near(shot.At(x, y), kDefaultPalette[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
+        count += Near(shot.At(x, y), shown[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
       }
     }
     if (count < ink.at_least) faults += std::string(ink.what) + ": " + std::to_string(count) + " pixels\n";
@@ -175,49 +176,80 @@ class WindowRun : public ::testing::Test {
 
   std::string X11(const std::string& command) { return "env DISPLAY=" + display_ + " " + command; }
 
+  // Starts the program with these arguments; its window, sized to 1000x624 (not 4:3 and no
+  // whole multiple of the picture: bars beside it, and a scale of 1.3), or "" on failure.
+  std::string StartProgram(std::vector<std::string> args) {
+    out_ = (dir_ / "program.out").string();
+    args.insert(args.begin(), ROTOLAMENTO_PROGRAM);
+    // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
+    // they are no leak of ours.
+    program_ = ChildProcess::Start(args,
+                                   {{"DISPLAY", display_},
+                                    {"SDL_AUDIODRIVER", "dummy"},
+                                    {"SDL_VIDEODRIVER", std::nullopt},
+                                    {"WAYLAND_DISPLAY", std::nullopt},
+                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                   out_);
+    if (!program_.Running()) return "";
+    const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
+    if (!found) return "";
+    const std::string window = found->substr(0, found->find('\n'));
+    if (!testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s)) return "";
+    return window;
+  }
+
+  // The faults of the title screen in the window through `shown`, once it shows it (or
+  // after ten seconds): the window is black until the program has drawn and presented it.
+  std::string TitleFaultsOnceShown(const std::string& window, const Palette& shown) {
+    const std::string shot_path = (dir_ / "shot.png").string();
+    std::string faults = "no screenshot";
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+      if (testing::RunCommand(X11("import -window " + window + " png:" + shot_path), 10s)) {
+        if (const auto shot = ReadPng(shot_path)) {
+          faults = TitleScreenFaults(*shot, shown);
+          if (faults.empty()) break;
+        }
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return faults;
+  }
+
+  // Types U, which ends the program from the title menu; its exit code.
+  std::optional<int> EndWithU(const std::string& window) {
+    // The program may be gone before the key's release reaches the window, so xdotool's own
+    // outcome says nothing.
+    testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
+    return program_.WaitFor(10s);
+  }
+
   std::filesystem::path dir_;
   std::string display_;
+  std::string out_;
   ChildProcess xvfb_;
   ChildProcess program_;
 };
 
 TEST_F(WindowRun, ShowsTheTitleScreenAndEndsWithU) {
-  const std::string out = (dir_ / "program.out").string();
-  // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
-  // they are no leak of ours.
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM},
-                                 {{"DISPLAY", display_},
-                                  {"SDL_AUDIODRIVER", "dummy"},
-                                  {"SDL_VIDEODRIVER", std::nullopt},
-                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                  {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                 out);
-  ASSERT_TRUE(program_.Running());
-  const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
-  ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
-  const std::string window = found->substr(0, found->find('\n'));
-  // Not 4:3 and no whole multiple of the picture: bars beside it, and a scale of 1.3.
-  ASSERT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s));
+  const std::string window = StartProgram({});
+  ASSERT_NE(window, "") << testing::ReadFile(out_);
+  EXPECT_EQ(TitleFaultsOnceShown(window, kDefaultPalette), "");
+  EXPECT_EQ(EndWithU(window), std::optional<int>(0));
+  EXPECT_EQ(testing::ReadFile(out_), "tesina terminata.\n") << testing::ReadFile(out_ + ".err");
+}
 
-  // The window is black until the program has drawn and presented the title.
-  const std::string shot_path = (dir_ / "shot.png").string();
-  std::string faults = "no screenshot";
-  for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
-    if (testing::RunCommand(X11("import -window " + window + " png:" + shot_path), 10s)) {
-      if (const auto shot = ReadPng(shot_path)) {
-        faults = TitleScreenFaults(*shot);
-        if (faults.empty()) break;
-      }
-    }
-    std::this_thread::sleep_for(100ms);
+// The same title through the projector palette from the start, back to the default one at
+// Shift+F11 and to the projector one again, with the program's keys untouched.
+TEST_F(WindowRun, SwitchesPaletteWithShiftF11) {
+  const std::string window = StartProgram({"--palette", "projector"});
+  ASSERT_NE(window, "") << testing::ReadFile(out_);
+  EXPECT_EQ(TitleFaultsOnceShown(window, kProjectorPalette), "");
+  for (const Palette* shown : {&kDefaultPalette, &kProjectorPalette}) {
+    ASSERT_TRUE(testing::RunCommand(X11("xdotool key --window " + window + " shift+F11"), 10s));
+    EXPECT_EQ(TitleFaultsOnceShown(window, *shown), "");
   }
-  EXPECT_EQ(faults, "");
-
-  // The program may be gone before the key's release reaches the window, so xdotool's own
-  // outcome says nothing.
-  testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
-  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
-  EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n") << testing::ReadFile(out + ".err");
+  EXPECT_EQ(EndWithU(window), std::optional<int>(0));
+  EXPECT_EQ(testing::ReadFile(out_), "tesina terminata.\n") << testing::ReadFile(out_ + ".err");
 }
 
 TEST(NoDisplay, GivesTheGraphicsErrorLine) {
