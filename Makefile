@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
+BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libgif-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 LINT_PACKAGES := clang-format clang-tidy git

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/palette.h"
+#include "support/gif_frames.h"
 #include "support/headless_run.h"
 
 namespace rotolamento {
@@ -163,6 +164,43 @@ TEST(Palettes, BothShowTheSameFrameOfTheSamePage) {
   // The animation's background is white, the title's (white there) is black.
   EXPECT_EQ(RunHeadless(kAnimation, PaletteChoice::kProjector).Shot("s").shown_palette[0], (Rgb{255, 255, 255}));
   EXPECT_EQ(RunHeadless(kTitle, PaletteChoice::kProjector).Shot("s").shown_palette[0], (Rgb{0, 0, 0}));
+}
+
+// What is made for people, figures and recordings, is the same picture in the chosen palette.
+TEST(Palettes, FiguresAndRecordingsComeInTheChosenPalette) {
+  const char* script = "E P*10 Enter Space wait:300 rec:r wait:500 figure:f rec:end";
+  const HeadlessRun by_default = RunHeadless(script);
+  const HeadlessRun projected = RunHeadless(script, PaletteChoice::kProjector);
+  ASSERT_EQ(by_default.figures.size(), 1u);
+  ASSERT_EQ(projected.figures.size(), 1u);
+  const HeadlessFigure& a = by_default.figures[0];
+  const HeadlessFigure& b = projected.figures[0];
+  ASSERT_EQ(a.rgb.size(), b.rgb.size());
+  int white = 0;
+  for (std::size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
+    const Rgb seen{a.rgb[i], a.rgb[i + 1], a.rgb[i + 2]};
+    const auto colour = std::find(kDefaultPalette.begin(), kDefaultPalette.end(), seen);
+    ASSERT_NE(colour, kDefaultPalette.end()) << "figure pixel " << i / 3;
+    const Rgb expected = kProjectorPalette[static_cast<std::size_t>(colour - kDefaultPalette.begin())];
+    ASSERT_EQ((Rgb{b.rgb[i], b.rgb[i + 1], b.rgb[i + 2]}), expected) << "figure pixel " << i / 3;
+    white += expected == Rgb{255, 255, 255} ? 1 : 0;
+  }
+  EXPECT_GT(white, 640 * 480 / 2) << "the background is white";
+
+  ASSERT_EQ(by_default.recordings.size(), 1u);
+  ASSERT_EQ(projected.recordings.size(), 1u);
+  const auto clip_a = testing::DecodeGif(by_default.recordings[0].files.gif);
+  const auto clip_b = testing::DecodeGif(projected.recordings[0].files.gif);
+  ASSERT_TRUE(clip_a && clip_b);
+  ASSERT_EQ(clip_a->frames.size(), clip_b->frames.size());
+  ASSERT_GT(clip_a->frames.size(), 1u);
+  for (std::size_t k = 0; k < clip_a->frames.size(); ++k) {
+    const IndexedPicture& pa = clip_a->frames[k].picture;
+    const IndexedPicture& pb = clip_b->frames[k].picture;
+    EXPECT_EQ(pa.indices, pb.indices) << "frame " << k;
+    EXPECT_EQ(pb.palette, ShownPalette(pa.palette, PaletteChoice::kProjector)) << "frame " << k;
+    EXPECT_EQ(clip_a->frames[k].delay_cs, clip_b->frames[k].delay_cs) << "frame " << k;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The key script of a headless run: keys, groups typed ahead, waits and snapshots.
+// The key script of a headless run: keys, groups typed ahead, waits, snapshots, figures and
+// recordings.
 #pragma once
 
 #include <string>
@@ -19,7 +20,16 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot>;
+// The picture as the window shows it, 640x480, `scale` times larger.
+struct ScriptFigure {
+  std::string name;
+  int scale = 1;
+};
+// Starts recording into `name` (.gif and .csv), or ends the recording when `name` is empty.
+struct ScriptRecord {
+  std::string name;
+};
+using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord>;
 
 struct KeyScript {
   std::vector<ScriptItem> items;

@@ -145,7 +145,9 @@ KeyDown MapKeyDown(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod, bool make
   if (scancode == SDL_SCANCODE_F11) {
     return {(mod & KMOD_SHIFT) != 0 ? HostKey::kTogglePalette : HostKey::kToggleFullscreen, std::nullopt};
   }
-  if (scancode == SDL_SCANCODE_F12) return {HostKey::kScreenshot, std::nullopt};
+  if (scancode == SDL_SCANCODE_F12) {
+    return {(mod & KMOD_SHIFT) != 0 ? HostKey::kRecord : HostKey::kScreenshot, std::nullopt};
+  }
   if ((scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT) != 0) {
     return {HostKey::kToggleFullscreen, std::nullopt};
   }

@@ -15,7 +15,7 @@
 namespace rotolamento {
 
 // Keys the window keeps for itself.
-enum class HostKey { kNone, kToggleFullscreen, kTogglePalette, kScreenshot };
+enum class HostKey { kNone, kToggleFullscreen, kTogglePalette, kScreenshot, kRecord };
 
 struct KeyDown {
   HostKey host_key = HostKey::kNone;
