@@ -195,8 +195,14 @@ class WindowRun : public ::testing::Test {
     const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
     if (!found) return "";
     const std::string window = found->substr(0, found->find('\n'));
-    if (!testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s)) return "";
-    return window;
+    // A size asked for while the window is still being mapped can be lost: ask until it holds.
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+      if (!testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s)) return "";
+      std::this_thread::sleep_for(50ms);
+      const auto geometry = testing::RunCommand(X11("xdotool getwindowgeometry " + window), 10s);
+      if (geometry && geometry->find("1000x624") != std::string::npos) return window;
+    }
+    return "";
   }
 
   // The faults of the title screen in the window through `shown`, once it shows it (or
