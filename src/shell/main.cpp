@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kHeadless: return RunHeadless(cl);
     case CommandLine::Action::kWindow: break;
   }
-  auto host = MakeWindowHost(cl.palette);
+  auto host = MakeWindowHost(nullptr, cl.palette);
   ProgramOptions options;
   options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
   return RunProgram(*host, options);

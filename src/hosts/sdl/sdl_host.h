@@ -1,7 +1,9 @@
 // The window host: SDL2 window, keyboard, speaker. F12 saves the picture, Shift+F12 starts
 // and stops a recording; both go to the current directory and are announced in the title.
+// Shift+F11 switches the palette the pictures are shown, saved and recorded in.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "hosts/files/recorder.h"
@@ -10,15 +12,24 @@
 
 namespace rotolamento {
 
+// What the window has shown so far, for measurements: the different pictures, and the times
+// the window was drawn (a new picture, or the same one again for the window's sake).
+struct ShowCounts {
+  std::uint64_t pictures = 0;
+  std::uint64_t draws = 0;
+};
+
 // The window opens at the first OpenDisplay and stays for the whole run; until then the
-// host has the speaker, the clock and the text console only. The pictures are shown, and
-// saved and recorded, through `palette`; Shift+F11 switches between the two.
+// host has the speaker, the clock and the text console only.
 class WindowHost : public Host {
  public:
   // The program's columns of a recording's CSV (Shift+F12).
   virtual void SetRecordingColumns(RecordingColumns columns) = 0;
 };
 
-std::unique_ptr<WindowHost> MakeWindowHost(PaletteChoice palette = PaletteChoice::kDefault);
+// `counts`, when given, is kept up to date for as long as the host lives; the pictures are
+// shown through `palette` until Shift+F11.
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts = nullptr,
+                                           PaletteChoice palette = PaletteChoice::kDefault);
 
 }  // namespace rotolamento
