@@ -14,7 +14,9 @@ Module['page'] = (function () {
   var WAITING = ['running', 'key', 'time', 'ended'];
   // waiting: what the program is doing ('loading', 'running', 'key', 'time', 'ended');
   // keysTaken: keystrokes the program has received; shownAt: when the last pictures came.
-  var state = { waiting: 'loading', keysTaken: 0, pictures: 0, shownAt: [], focused: true, ended: false };
+  // palette: the one the pictures are shown in, 'default' or 'projector'.
+  var state = { waiting: 'loading', keysTaken: 0, pictures: 0, shownAt: [], focused: true, ended: false,
+                palette: 'default' };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -99,6 +101,7 @@ Module['page'] = (function () {
     event.stopPropagation();
     taken[event.code] = true;
     if (got === 2 && !event.repeat) toggleFullscreen();
+    if (got === 4 && !event.repeat) togglePalette();
     if (got === 1 && sleeper !== null && sleeper.wakeOnKey) yields.port2.postMessage(0);
   }
 
@@ -161,6 +164,20 @@ Module['page'] = (function () {
     }, 'image/png');
   }
 
+  // The projector palette (Shift+F11 or the switch), remembered for the next visit. The
+  // program sleeps while the page runs: waking it lets the host show the picture again at once.
+  var projectorButton = document.getElementById('projector');
+  function setPalette(name) {
+    state.palette = name === 'projector' ? 'projector' : 'default';
+    projectorButton.setAttribute('aria-pressed', state.palette === 'projector' ? 'true' : 'false');
+    try { localStorage.setItem('rotolamento.palette', state.palette); } catch (e) { /* none */ }
+    if (sleeper !== null) yields.port2.postMessage(0);
+  }
+  function togglePalette() {
+    setPalette(state.palette === 'projector' ? 'default' : 'projector');
+  }
+  try { setPalette(localStorage.getItem('rotolamento.palette')); } catch (e) { /* none */ }
+
   // Buttons act without taking the keyboard from the picture.
   function button(id, action) {
     var element = document.getElementById(id);
@@ -170,6 +187,7 @@ Module['page'] = (function () {
   }
   button('fullscreen', toggleFullscreen);
   button('save', savePicture);
+  button('projector', togglePalette);
   button('restart', function () { restart(); });
 
   // --- Console lines and the end of the program -------------------------------------------
@@ -275,6 +293,7 @@ Module['page'] = (function () {
   return {
     showPicture: showPicture, showTextMode: showTextMode, sleep: sleep, setWaiting: setWaiting,
     keysTaken: function (count) { state.keysTaken += count; },
+    projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
   };
 })();
