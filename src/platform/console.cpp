@@ -23,6 +23,14 @@ void Console::WaitKeyPressed() {
   }
 }
 
+void Console::WaitKeyOrPointer() {
+  Present();
+  while (!keys_.CharacterWaiting() && pointer_.Empty()) {
+    host_.WaitForKeyOrPointer(keys_, pointer_);
+    Present();
+  }
+}
+
 void Console::Delay(int ms) {
   Present();
   host_.Delay(ms < 0 ? 0 : ms, keys_);

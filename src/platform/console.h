@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -22,6 +23,8 @@ class Console {
   std::uint8_t ReadKey();
   // Waits until a character is waiting, without reading it.
   void WaitKeyPressed();
+  // Waits until a character or a pointer event is waiting, without reading it.
+  void WaitKeyOrPointer();
   void Delay(int ms);
   void Sound(int hz);
   void NoSound();
@@ -30,6 +33,7 @@ class Console {
   [[noreturn]] void Halt(int exit_code);
 
   KeyboardBuffer& Keys() { return keys_; }
+  PointerQueue& Pointer() { return pointer_; }
 
  private:
   void Present();
@@ -37,6 +41,7 @@ class Console {
   Host& host_;
   Graphics& gfx_;
   KeyboardBuffer keys_;
+  PointerQueue pointer_;
 };
 
 }  // namespace rotolamento

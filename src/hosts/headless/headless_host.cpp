@@ -20,7 +20,8 @@ bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
 
 void HeadlessHost::CloseDisplay() { display_height_ = 0; }
 
-void HeadlessHost::Advance(KeyboardBuffer& keys) {
+void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
+  const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !pointer->Empty()); };
   while (next_ < script_.items.size()) {
     if (now_ms_ < hold_until_ms_) return;
     ScriptItem& item = script_.items[next_];
@@ -28,17 +29,24 @@ void HeadlessHost::Advance(KeyboardBuffer& keys) {
       hold_until_ms_ = now_ms_ + wait->ms;
       ++next_;
     } else if (auto* shot = std::get_if<ScriptShot>(&item)) {
-      if (!keys.Empty()) return;  // a shot waits until every key before it has been read
+      if (input_waiting()) return;  // a shot waits until every key before it has been read
       TakeShot(shot->name);
       ++next_;
+    } else if (auto* event = std::get_if<ScriptPointer>(&item)) {
+      if (input_waiting()) return;  // one at a time, as a hand moves
+      ++next_;
+      if (pointer != nullptr) {
+        pointer->Push(event->event);
+        return;
+      }
     } else {
-      if (!keys.Empty()) return;  // keys come one at a time, as a person types
+      if (input_waiting()) return;  // keys come one at a time, as a person types
       for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
       ++next_;
       return;
     }
   }
-  if (keys.Empty() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
+  if (!input_waiting() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
 }
 
 void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
@@ -49,16 +57,24 @@ void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
 
 void HeadlessHost::WaitForKey(KeyboardBuffer& keys) {
   for (;;) {
-    Advance(keys);
+    Advance(keys, nullptr);
     if (keys.CharacterWaiting()) return;
     now_ms_ = std::max(now_ms_, hold_until_ms_);
   }
 }
 
+void HeadlessHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
+  for (;;) {
+    Advance(keys, &pointer);
+    if (keys.CharacterWaiting() || !pointer.Empty()) return;
+    now_ms_ = std::max(now_ms_, hold_until_ms_);
+  }
+}
+
 void HeadlessHost::Delay(int ms, KeyboardBuffer& keys) {
-  Advance(keys);
+  Advance(keys, nullptr);
   now_ms_ += ms;
-  Advance(keys);
+  Advance(keys, nullptr);
 }
 
 void HeadlessHost::StartTone(int hz) {

@@ -1,7 +1,9 @@
 #include "hosts/headless/key_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/bios_keys.h"
@@ -66,6 +68,35 @@ KeyStroke ParseKey(std::string_view token) {
   Fail(token, "unknown key name");
 }
 
+// "X,Y" or "X1,Y1,X2,Y2": `count` numbers, each x from 0 to 639 and each y from 0 to 479.
+std::vector<int> ParseCoordinates(std::string_view token, std::string_view text, std::size_t count) {
+  std::vector<int> numbers;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const auto value = ParseNumber(text.substr(at, comma - at));
+    if (!value || *value > (numbers.size() % 2 == 0 ? 639 : 479) || numbers.size() == count) {
+      Fail(token, count == 2 ? "expected X,Y with x from 0 to 639 and y from 0 to 479"
+                             : "expected X1,Y1,X2,Y2 with x from 0 to 639 and y from 0 to 479");
+    }
+    numbers.push_back(static_cast<int>(*value));
+    at = comma + 1;
+  }
+  if (numbers.size() != count) Fail(token, "too few coordinates");
+  return numbers;
+}
+
+// A press, then the pointer along the way every 8 px or so, then the release at the end.
+void AddDrag(KeyScript& script, int x1, int y1, int x2, int y2) {
+  auto add = [&](PointerAction action, int x, int y) { script.items.emplace_back(ScriptPointer{{action, x, y}}); };
+  add(PointerAction::kPress, x1, y1);
+  const int steps = std::max(1, static_cast<int>(std::hypot(x2 - x1, y2 - y1) / 8));
+  for (int i = 1; i <= steps; ++i) {
+    add(PointerAction::kMove, x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps)),
+        y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps)));
+  }
+  add(PointerAction::kRelease, x2, y2);
+}
+
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
@@ -117,6 +148,16 @@ KeyScript ParseKeyScript(std::string_view text) {
           }
         }
         script.items.emplace_back(ScriptShot{std::string(name)});
+      } else if (StartsWithIgnoringCase(body, "click:") || StartsWithIgnoringCase(body, "drag:")) {
+        if (group) Fail(token, "the pointer cannot stand inside a group");
+        if (StartsWithIgnoringCase(body, "click:")) {
+          const auto xy = ParseCoordinates(token, body.substr(6), 2);
+          script.items.emplace_back(ScriptPointer{{PointerAction::kPress, xy[0], xy[1]}});
+          script.items.emplace_back(ScriptPointer{{PointerAction::kRelease, xy[0], xy[1]}});
+        } else {
+          const auto xy = ParseCoordinates(token, body.substr(5), 4);
+          AddDrag(script, xy[0], xy[1], xy[2], xy[3]);
+        }
       } else if (group) {
         group->keys.push_back(ParseKey(body));
       } else {

@@ -1,4 +1,5 @@
-// The key script of a headless run: keys, groups typed ahead, waits and snapshots.
+// The key script of a headless run: keys, groups typed ahead, pointer clicks and drags,
+// waits and snapshots.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/keyboard_buffer.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -19,7 +21,11 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot>;
+// One pointer event, in picture coordinates; a click or a drag is a few of them in a row.
+struct ScriptPointer {
+  PointerEvent event;
+};
+using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptPointer>;
 
 struct KeyScript {
   std::vector<ScriptItem> items;
