@@ -1,6 +1,7 @@
 #include "trajectory/point_chooser.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "input/commands.h"
@@ -49,16 +50,18 @@ bool ReadKeyOrClick(App& app, CursorOffset& cursor) {
     const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
     if (!pointer) return true;
     if (pointer->action != PointerAction::kPress) continue;
+    // A click where the cursor already is confirms: a second click on it, or both clicks of
+    // a double click, the first of which brought it there.
     const auto target = CursorNearestTo(pointer->x, pointer->y, m.AspectRatio);
-    if (!target) continue;
-    if (*target != cursor) {
-      cursor = *target;
-      return false;
+    if (OnCursor(pointer->x, pointer->y, cursor, m.AspectRatio) || target == cursor) {
+      m.Command = CmdEnter;
+      m.KeyExtended = false;
+      m.KeyChar = '\r';
+      return true;
     }
-    m.Command = CmdEnter;
-    m.KeyExtended = false;
-    m.KeyChar = '\r';
-    return true;
+    if (!target) continue;
+    cursor = *target;
+    return false;
   }
 }
 
@@ -105,6 +108,10 @@ std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio) {
     }
   }
   return best;
+}
+
+bool OnCursor(int x, int y, CursorOffset cursor, double aspect_ratio) {
+  return std::abs(x - (320 + cursor.dx)) <= 4 && std::abs(y - Round(170 - cursor.dy * aspect_ratio)) <= 4;
 }
 
 void ChoosePoint(App& app) {

@@ -1,6 +1,7 @@
 // Choosing the point of the disc whose path is traced: a cursor within 62 px of the
 // centre, RETURN to confirm, A to cancel, C to erase every path. A click or tap puts the
-// cursor where the keys could bring it nearest, and a click on the cursor confirms.
+// cursor where the keys could bring it nearest; a click on the cursor, or a double click,
+// confirms.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,8 @@ double PointAngleOf(CursorOffset cursor, double previous);
 // The reachable cursor drawn nearest to a point of the 640x350 picture, or nothing for a
 // point outside the square the cross-hairs span.
 std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio);
+// The picture point is on the cursor's cross, as drawn (or a pixel beyond its arms).
+bool OnCursor(int x, int y, CursorOffset cursor, double aspect_ratio);
 
 void ChoosePoint(App& app);
 

@@ -1,9 +1,9 @@
 #include "velocity/arrow_drag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
-#include "motion/arithmetic.h"
 #include "velocity/icr_construction.h"
 
 namespace rotolamento {
@@ -25,6 +25,9 @@ HeldArrow ArrowAt(int x, int y, int tip_centre, int tip_contact) {
   return HeldArrow::kNone;
 }
 
-int TipNearest(int x, int tip) { return tip + 2 * Round((x - tip) / 2.0); }
+int TipNearest(int x, int tip) {
+  // Halfway between two tips, the right one: the same tip however the pointer came there.
+  return tip + 2 * static_cast<int>(std::floor((x - tip + 1) / 2.0));
+}
 
 }  // namespace rotolamento

@@ -13,7 +13,8 @@ enum class HeldArrow { kNone, kCentre, kContact };
 // The arrow whose tip is within 12 px of a picture point, across and down. A tip beyond the
 // picture's edge is taken hold of at the edge.
 HeldArrow ArrowAt(int x, int y, int tip_centre, int tip_contact);
-// The tip nearest to picture x among those the keys reach from `tip` in steps of 2.
+// The tip nearest to picture x among those the keys reach from `tip` in steps of 2; the one
+// to the right when two are as near.
 int TipNearest(int x, int tip);
 
 }  // namespace rotolamento

@@ -74,7 +74,7 @@ std::vector<int> ParseCoordinates(std::string_view token, std::string_view text,
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t comma = std::min(text.find(',', at), text.size());
     const auto value = ParseNumber(text.substr(at, comma - at));
-    if (!value || *value > (numbers.size() % 2 == 0 ? 639 : 479) || numbers.size() == count) {
+    if (!value || *value < 0 || *value > (numbers.size() % 2 == 0 ? 639 : 479) || numbers.size() == count) {
       Fail(token, count == 2 ? "expected X,Y with x from 0 to 639 and y from 0 to 479"
                              : "expected X1,Y1,X2,Y2 with x from 0 to 639 and y from 0 to 479");
     }

@@ -52,9 +52,30 @@ TEST(KeyScript, RepeatsGroupsWaitsAndShots) {
   EXPECT_EQ(std::get<ScriptKeys>(script.items[7]).keys[0], KeyStroke::Plain('*'));
 }
 
+TEST(KeyScript, ClicksAndDragsArePointerEventsInARow) {
+  std::vector<PointerEvent> events;
+  for (const ScriptItem& item : ParseKeyScript("click:0,479 Click:639,0 drag:10,20,30,20*2").items) {
+    events.push_back(std::get<ScriptPointer>(item).event);
+  }
+  using enum PointerAction;
+  const std::vector<PointerEvent> click_events = {
+      {kPress, 0, 479}, {kRelease, 0, 479}, {kPress, 639, 0}, {kRelease, 639, 0}};
+  // Along the way every 8 px or so: 20 px in two moves.
+  const std::vector<PointerEvent> drag = {{kPress, 10, 20}, {kMove, 20, 20}, {kMove, 30, 20}, {kRelease, 30, 20}};
+  ASSERT_EQ(events.size(), 4u + 2 * drag.size());
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin(), events.begin() + 4), click_events);
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin() + 4, events.begin() + 8), drag);
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin() + 8, events.end()), drag);
+  const auto still = ParseKeyScript("drag:5,5,5,5").items;
+  EXPECT_EQ(still.size(), 3u) << "a press, one move and the release";
+}
+
 TEST(KeyScript, BadTokensAreNamed) {
-  for (const char* bad : {"Enterr", "code:256", "ext:-1", "wait:x", "shot:../up", "shot:", "[ a", "a ]", "[ ]",
-                          "[ [ a ] ]", "[ wait:5 ]", "Ctrl+F13", "Shift+7", "P*0", "ab"}) {
+  for (const char* bad :
+       {"Enterr",   "code:256",    "ext:-1",         "wait:x",      "shot:../up",   "shot:",       "[ a",
+        "a ]",      "[ ]",         "[ [ a ] ]",      "[ wait:5 ]",  "Ctrl+F13",     "Shift+7",     "P*0",
+        "ab",       "click:640,0", "click:0,480",    "click:-1,5",  "click:5",      "click:5,6,7", "click:",
+        "click:5,", "drag:1,2,3",  "drag:1,2,3,4,5", "drag:1,2,,4", "[ click:1,1 ]"}) {
     try {
       ParseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;
