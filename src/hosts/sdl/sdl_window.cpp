@@ -197,4 +197,14 @@ void SdlWindow::ToggleFullscreen() {
   }
 }
 
+PointerGeometry SdlWindow::Geometry() const {
+  PointerGeometry g;
+  SDL_GetWindowSize(window_, &g.window_width, &g.window_height);
+  if (SDL_GetRendererOutputSize(renderer_, &g.area_width, &g.area_height) != 0) return {};
+  g.picture = PictureRect(g.area_width, g.area_height);
+  g.picture_width = picture_width_;
+  g.picture_height = picture_height_;
+  return g;
+}
+
 }  // namespace rotolamento

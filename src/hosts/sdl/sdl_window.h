@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "hosts/sdl/sdl_pointer.h"
 #include "platform/host.h"
 
 namespace rotolamento {
@@ -40,6 +41,8 @@ class SdlWindow {
   void TargetsLost() { scaled_stale_ = true; }
   void UpdateRefreshInterval();
   std::chrono::nanoseconds RefreshInterval() const { return refresh_interval_; }
+  // How window points map onto the picture last taken, for the pointer.
+  PointerGeometry Geometry() const;
 
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
