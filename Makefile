@@ -6,9 +6,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev \
                   console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+LINT_PACKAGES := clang-format clang-tidy git
 
 
-.PHONY: run test build deps test-deps bench asan clean
+.PHONY: run test build deps test-deps lint-deps bench asan lint clean
 
 run: deps build
 	./build/rotolamento
@@ -29,6 +30,12 @@ asan: deps test-deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Formatting and clang-tidy: any difference or warning fails.
+lint: deps test-deps lint-deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target font_data
+	./tools/lint $(BUILD_DIR)
+
 bench: deps test-deps build
 	$(BUILD_DIR)/bench/rotolamento_bench
 
@@ -37,6 +44,9 @@ deps:
 
 test-deps:
 	@./tools/install-packages $(TEST_PACKAGES)
+
+lint-deps:
+	@./tools/install-packages $(LINT_PACKAGES)
 
 clean:
 	rm -rf build

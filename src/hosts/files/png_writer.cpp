@@ -2,9 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
-
 namespace rotolamento {
 
 std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height) {
@@ -23,36 +20,51 @@ std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height) {
   return rgb;
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
-              Overwrite overwrite) {
-  std::FILE* raw = std::fopen(path.c_str(), overwrite == Overwrite::kRefused ? "wbx" : "wb");
-  if (raw == nullptr) return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(raw, &std::fclose);
+namespace {
+
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp /*png*/) {}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+  std::vector<std::uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
+  if (png == nullptr) return out;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
-    return false;
+    return out;
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     rows[static_cast<std::size_t>(y)] =
         const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3);
   }
-  // libpng reports errors by longjmp; nothing with a destructor lives between here and there.
+  // libpng reports errors by longjmp; the vectors above were made before, and `out` is cleared after.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return false;
+    out.clear();
+    return out;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &out, &AppendToVector, &NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fflush(file.get()) == 0;
+  return out;
+}
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+              Overwrite overwrite) {
+  const std::vector<std::uint8_t> file = EncodePng(width, height, rgb);
+  return !file.empty() && WriteFileWhole(path, file, overwrite);
 }
 
 }  // namespace rotolamento

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/files/safe_file.h"
 #include "platform/host.h"
 
 namespace rotolamento {
@@ -13,8 +14,10 @@ namespace rotolamento {
 // source row that falls on it, so 350 rows can be shown as 480 the way a monitor stretches them.
 std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height);
 
-enum class Overwrite { kAllowed, kRefused };
-// False when the file cannot be written (or exists and overwriting is refused).
+// The PNG file of 8-bit RGB pixels, in memory; empty when it cannot be made.
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
+
+// False when the file cannot be written (or exists and overwriting is refused); written whole or not at all.
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
               Overwrite overwrite);
 

@@ -1,6 +1,5 @@
 #include "hosts/headless/headless_host.h"
 
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -148,10 +147,9 @@ void HeadlessHost::TakeShot(const std::string& name) {
       throw SnapshotError{"cannot write " + base + ".png"};
     }
   }
-  std::ofstream file(base + ".json");
-  file << ShotJson() << "\n";
-  file.close();
-  if (!file) throw SnapshotError{"cannot write " + base + ".json"};
+  if (!WriteFileWhole(base + ".json", ShotJson() + "\n", Overwrite::kAllowed)) {
+    throw SnapshotError{"cannot write " + base + ".json"};
+  }
 }
 
 }  // namespace rotolamento

@@ -1,0 +1,3 @@
+#pragma once
+#include "motion/state.h"
+#include "platform/page.h"

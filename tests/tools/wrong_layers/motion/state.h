@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/page.h"
+#include "views/screen.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "velocity/entry.h"
+#include "motion/state.h"
