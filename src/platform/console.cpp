@@ -36,6 +36,12 @@ void Console::Delay(int ms) {
   host_.Delay(ms < 0 ? 0 : ms, keys_);
 }
 
+void Console::OfferKeys(OfferedKeys keys) {
+  if (keys.data() == offered_) return;
+  offered_ = keys.data();
+  host_.OfferKeys(keys);
+}
+
 void Console::Sound(int hz) { host_.StartTone(hz); }
 
 void Console::NoSound() { host_.StopTone(); }

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
+#include "platform/offered_keys.h"
 #include "platform/pointer_queue.h"
 
 namespace rotolamento {
@@ -26,6 +27,9 @@ class Console {
   // Waits until a character or a pointer event is waiting, without reading it.
   void WaitKeyOrPointer();
   void Delay(int ms);
+  // The keys the screen now shown takes, for hosts that offer them on screen; the host hears
+  // of a list only when it changes.
+  void OfferKeys(OfferedKeys keys);
   void Sound(int hz);
   void NoSound();
   void WriteLine(std::string_view text);
@@ -42,6 +46,7 @@ class Console {
   Graphics& gfx_;
   KeyboardBuffer keys_;
   PointerQueue pointer_;
+  const OfferedKey* offered_ = nullptr;
 };
 
 }  // namespace rotolamento

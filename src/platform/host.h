@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/keyboard_buffer.h"
+#include "platform/offered_keys.h"
 #include "platform/palette.h"
 #include "platform/pointer_queue.h"
 
@@ -42,6 +43,10 @@ class Host {
   // holds an event. Only here does the pointer reach the program, so everywhere else a click
   // is ignored; a host without a pointer just waits for a key.
   virtual void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& /*pointer*/) { WaitForKey(keys); }
+
+  // The keys the screen now shown takes, until the next call; hosts with a keyboard need not
+  // show them.
+  virtual void OfferKeys(OfferedKeys /*keys*/) {}
 
   // The speaker.
   virtual void StartTone(int hz) = 0;

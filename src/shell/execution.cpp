@@ -1,6 +1,7 @@
 #include "shell/execution.h"
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/kinematics.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
@@ -103,8 +104,10 @@ void RunExecution(App& app) {
     SetUpRun(app);
     for (;;) {
       if (BothVelocitiesZero(m)) {
+        app.con.OfferKeys(screen_keys::kStillPicture);
         ShowStillPicture(app);
       } else {
+        app.con.OfferKeys(screen_keys::kAnimation);
         Animate(app);
       }
       HandleKey(app);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
 #include "scene/disc.h"
@@ -120,6 +121,7 @@ void ChoosePoint(App& app) {
   // Ctrl+F4 and Ctrl+F6 have the codes of 'a' and 'c' but must not cancel or erase every path.
   auto typed = [&m](char letter) { return TypedLetter(m, m.KeyExtended, m.KeyChar, letter); };
   app.con.Pointer().Clear();
+  app.con.OfferKeys(screen_keys::kPointChooser);
   for (;;) {
     DrawChooser(app, cursor);
     if (!ReadKeyOrClick(app, cursor)) continue;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "velocity/arrow_drag.h"
 
 namespace rotolamento {
@@ -134,6 +135,7 @@ void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity
   bool extended = false;
   std::uint8_t key = 0;
   HeldArrow held = HeldArrow::kNone;
+  app.con.OfferKeys(screen_keys::kVelocityEntry);
   app.con.Pointer().Clear();
   for (;;) {
     if (const auto pointer = ReadCommandOrPointer(app, extended, key)) {
