@@ -16,13 +16,12 @@ std::optional<std::uint8_t> CommandForKey(bool extended, std::uint8_t character)
 
 // A letter, as the screens compare them: a to z become A to Z, every other character stays.
 std::uint8_t UpCase(std::uint8_t character);
-// The key last read was that letter, in either case. A key without a command leaves the
-// CmdChar of the letter before it standing, and an extended key's scan code may equal a
-// letter's code (Alt+F8 is 111, 'o'): neither is the letter.
+// The key last read was that letter, in either case. An extended key's scan code may equal
+// a letter's code (Alt+F8 is 111, 'o'): that is not the letter.
 bool TypedLetter(const MotionState& m, bool extended, std::uint8_t character, char letter);
 
-// Waits for one key, sets `Command` from it (a key without a command leaves it as it was),
-// hands the key back through the two outputs and throws away every key still waiting.
+// Waits for one key, sets `Command` from it (CmdNone for a key without a command), hands
+// the key back through the two outputs and throws away every key still waiting.
 void ReadCommand(App& app, bool& extended, std::uint8_t& character);
 
 // ReadCommand for the screens that also take the pointer: waits for a key or a pointer event.

@@ -49,7 +49,8 @@ void ReadCommand(App& app, bool& extended, std::uint8_t& character) {
     extended = true;
     character = app.con.ReadKey();
   }
-  if (auto command = CommandForKey(extended, character)) app.m.Command = *command;
+  // A key without a command is none: left standing, the previous command would act again.
+  app.m.Command = CommandForKey(extended, character).value_or(CmdNone);
   // Keys that piled up meanwhile are dropped, so a held key acts once per call.
   while (app.con.KeyPressed()) app.con.ReadKey();
 }

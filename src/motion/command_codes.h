@@ -8,6 +8,7 @@ namespace rotolamento {
 
 // clang-format off
 enum CommandCode : std::uint8_t {
+  CmdNone = 0,  // a key without a command
   CmdF1 = 1, CmdF2, CmdF3, CmdF4, CmdF5, CmdF6, CmdF7, CmdF8, CmdF9, CmdF10,
   CmdEnter = 11,
   CmdTab = 12,

@@ -54,6 +54,10 @@ struct MotionState {
   double StepX = 0.0;
   double DiscAngle = 0.0;  // degrees, counter-clockwise, not reduced
   double StepAngle = 0.0;
+  // The disc of the animation frame last drawn, the picture on view while the state has
+  // already moved on by a step (or been put back at the start).
+  double ShownDiscX = 320.0;
+  double ShownDiscAngle = 0.0;
 
   // Speed settings, kept for the whole run of the program.
   int PixelsPerFrame = 3;

@@ -142,11 +142,12 @@ std::unique_ptr<RenderedFont> RenderSmall(int size) {
     const int lo = extent.first;
     const int hi = extent.second;
     // The ink sits in the middle of the cell; wide letters are narrowed to leave a pixel
-    // free towards the next one.
+    // free towards the next one. A colon keeps close to the label it ends, so that what
+    // follows it (the numbers of the status bar) stands clear.
     const double natural_width = (hi - lo) * ink_scale;
     const double width = std::min(natural_width, std::max(glyph.advance - 1.5, 1.0));
     const double x_scale = hi > lo ? width / (hi - lo) : ink_scale;
-    const double offset = (glyph.advance - width) / 2.0;
+    const double offset = (glyph.advance - width) / 2.0 - (code == ':' ? scale : 0.0);
     StrokeInto(
         glyph, data, *g, [&](int x) { return offset + (x - lo) * x_scale; }, ink_scale);
     Finish(glyph);
@@ -157,14 +158,17 @@ std::unique_ptr<RenderedFont> RenderSmall(int size) {
 }  // namespace
 
 double SmallFontAdvanceAtSize4(unsigned char ch) {
-  // Close to an even pitch of 6 px, with a little of each letter's own width left in.
+  // Close to an even pitch of 6 px, with a little of each letter's own width left in. A
+  // legend's white key names stand on blanks of its blue description, so the narrow letters
+  // of the description may not fall far behind: "i" and "l" are narrowed only so much that
+  // every key name keeps 4 px of bar before the word after it.
   switch (ch) {
     case ' ': return 6.0;
     case '/':
     case 'S': return 5.5;
     case 'I': return 5.125;
     case 'i':
-    case 'l': return 4.75;
+    case 'l': return 5.0;
     default: break;
   }
   const StrokeGlyph* g = StrokeGlyphFor(font_data::kSmall, ch);

@@ -50,6 +50,8 @@ void Animate(App& app) {
   MotionState& m = app.m;
   do {
     DrawAnimationFrame(app);
+    m.ShownDiscX = m.DiscX;
+    m.ShownDiscAngle = m.DiscAngle;
     m.DiscAngle += m.StepAngle;
     m.DiscX += m.StepX;
     FlipPages(app);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/exit_codes.h"
+
 namespace rotolamento {
 namespace {
 
@@ -10,7 +12,7 @@ void OpenGraphics(App& app, int mode) {
   const int code = app.gfx.GraphResult();
   if (code != kGrOk) {
     app.con.WriteLine(" errore grafico: " + Graphics::GraphErrorMsg(code));
-    app.con.Halt(0);
+    app.con.Halt(kExitFailure);
   }
 }
 

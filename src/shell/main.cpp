@@ -9,6 +9,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 
@@ -19,7 +20,7 @@ using namespace rotolamento;
 int Fail(const std::string& message) {
   std::cerr << "rotolamento: " << message << "\n"
             << "try 'rotolamento --help'\n";
-  return 2;
+  return kExitUsage;
 }
 
 int RunHeadless(const CommandLine& cl) {
@@ -49,7 +50,7 @@ int RunHeadless(const CommandLine& cl) {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
     std::cerr << "rotolamento: " << e.message << "\n";
-    return 1;
+    return kExitFailure;
   }
 }
 
@@ -64,8 +65,8 @@ int main(int argc, char** argv) {
     return Fail(e.message);
   }
   switch (cl.action) {
-    case CommandLine::Action::kHelp: std::cout << UsageText(); return 0;
-    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return 0;
+    case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
+    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
     case CommandLine::Action::kHeadless: return RunHeadless(cl);
     case CommandLine::Action::kWindow: break;
   }

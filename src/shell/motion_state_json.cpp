@@ -36,6 +36,8 @@ std::string MotionStateJson(const MotionState& m) {
   number("StepX", m.StepX);
   number("DiscAngle", m.DiscAngle);
   number("StepAngle", m.StepAngle);
+  number("ShownDiscX", m.ShownDiscX);
+  number("ShownDiscAngle", m.ShownDiscAngle);
   number("PixelsPerFrame", m.PixelsPerFrame);
   number("FrameDelay", m.FrameDelay);
   number("DegToRad", m.DegToRad);

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "shell/exit_codes.h"
 #include "shell/self_check.h"
 #include "shell/title_menu.h"
 
@@ -17,13 +18,13 @@ int RunProgram(Host& host, const ProgramOptions& options) {
     if (options.check_integrity) {
       if (const auto problem = CheckOwnFile()) {
         con.WriteLine(*problem);
-        con.Halt(0);
+        con.Halt(kExitFailure);
       }
     }
     SetStartUpConstants(m);
     RunTitleMenu(app);
     gfx.CloseGraph();
-    return 0;
+    return kExitNormal;
   } catch (const ProgramEnd& end) {
     gfx.CloseGraph();
     return end.exit_code;

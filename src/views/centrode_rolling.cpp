@@ -22,12 +22,22 @@ void DrawTitle(App& app) {
   app.gfx.OutTextXY(200, 5, kTitle);
 }
 
+// The rolling's frames are slower than the animation's, so the centrodes can be followed.
+int RollingWaitMs(const MotionState& m) { return 100 * m.FrameDelay + 100; }
+
 void ConstructionFrame(App& app) {
   app.gfx.ClearDevice();
   DrawScene(app);
   DrawStatusFrame(app);
   DrawTitle(app);
   app.gfx.OutTextXY(150, 327, "Attendere, costruzione rapida della rigata fissa e mobile");
+}
+
+// Each construction frame stays on view for a rolling frame's wait, so the construction the
+// waiting line announces is seen; keys typed meanwhile stay waiting for the rolling.
+void ShowConstructionFrame(App& app) {
+  FlipPages(app);
+  app.con.Delay(RollingWaitMs(app.m));
 }
 
 // The disc and the moving centrode: the smaller drawn filled, the larger as an outline.
@@ -61,7 +71,7 @@ void RollingFrame(App& app, int r) {
   m.DiscAngle += m.StepAngle;
   m.DiscX += m.StepX;
   FlipPages(app);
-  app.con.Delay(100 * m.FrameDelay + 100);
+  app.con.Delay(RollingWaitMs(m));
   if (m.DiscX < 0 || m.DiscX > 640) RestartMotion(m);
 }
 
@@ -102,12 +112,12 @@ void CentrodeRolling(App& app) {
     ConstructionFrame(app);
     m.DiscAngle += 40 * m.SpinSign;
     m.DiscX += m.CentreSign * kPi * 40 / 180 * big_r;
-    FlipPages(app);
+    ShowConstructionFrame(app);
   }
   m.DiscAngle = m.DiscAngle - 40 * m.SpinSign + 39 * m.SpinSign;
   m.DiscX = m.DiscX - m.CentreSign * 0.6981317008 * big_r + m.CentreSign * 0.6806784083 * big_r;
   ConstructionFrame(app);
-  FlipPages(app);
+  ShowConstructionFrame(app);
   RestartMotion(m);
 
   for (;;) {

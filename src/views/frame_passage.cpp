@@ -71,10 +71,9 @@ void Beep(App& app, int hz, int ms) {
 }  // namespace
 
 PassageStart PassageStartOf(const MotionState& m) {
-  // In the pass in which the disc was put back at its start, one step behind is a place
-  // never shown; the passage then starts from the start position itself.
-  if (m.DiscX == m.StartX && m.DiscAngle == 0) return {m.StartX, 0.0};
-  return {m.DiscX - m.StepX, m.DiscAngle - m.StepAngle};
+  // Not one step behind the state: in the pass that put the disc back at its start, that
+  // would be a place never shown.
+  return {m.ShownDiscX, m.ShownDiscAngle};
 }
 
 void FramePassage(App& app) {
@@ -116,7 +115,7 @@ void FramePassage(App& app) {
   app.gfx.OutTextXY(200, 327, "premere un tasto qualsiasi...");
   FlipPages(app);
   ReadCommand(app, m.KeyExtended, m.KeyChar);
-  if (m.Command != CmdChar && m.Command != CmdEsc) m.Command = 0;
+  if (m.Command != CmdChar && m.Command != CmdEsc) m.Command = CmdNone;
 }
 
 }  // namespace rotolamento

@@ -26,7 +26,7 @@ void FreezeFrame(App& app) {
     FramePassage(app);
     return;
   }
-  if (m.Command != CmdEsc) m.Command = 0;
+  if (m.Command != CmdEsc) m.Command = CmdNone;
 }
 
 }  // namespace rotolamento

@@ -61,20 +61,26 @@ TEST_F(ReadCommandTest, ExtendedKeyGivesItsScanCode) {
   EXPECT_EQ(m.KeyChar, 'I');
 }
 
-TEST_F(ReadCommandTest, KeyWithoutCommandLeavesThePreviousOne) {
-  Type(KeyStroke::Plain('+'));
-  ReadCommand(app, m.KeyExtended, m.KeyChar);
-  EXPECT_EQ(m.Command, CmdPlus);
-  Type(KeyStroke::Plain(1));  // Ctrl+A
-  ReadCommand(app, m.KeyExtended, m.KeyChar);
-  EXPECT_EQ(m.Command, CmdPlus);
-  EXPECT_EQ(m.KeyChar, 1);
-  EXPECT_FALSE(m.KeyExtended);
-  Type(KeyStroke::Extended(84));  // Shift+F1
-  ReadCommand(app, m.KeyExtended, m.KeyChar);
-  EXPECT_EQ(m.Command, CmdPlus);
-  EXPECT_TRUE(m.KeyExtended);
-  EXPECT_EQ(m.KeyChar, 84);
+// A key without a command is none, never the command before it again.
+TEST_F(ReadCommandTest, KeyWithoutCommandGivesNone) {
+  struct Case {
+    const char* name;
+    KeyStroke key;
+  };
+  const Case cases[] = {{"Ctrl+A", KeyStroke::Plain(1)},
+                        {"code 255", KeyStroke::Plain(255)},
+                        {"Shift+F1", KeyStroke::Extended(84)},
+                        {"Alt+X", KeyStroke::Extended(45)}};
+  for (const Case& c : cases) {
+    Type(KeyStroke::Plain('+'));
+    ReadCommand(app, m.KeyExtended, m.KeyChar);
+    ASSERT_EQ(m.Command, CmdPlus);
+    Type(c.key);
+    ReadCommand(app, m.KeyExtended, m.KeyChar);
+    EXPECT_EQ(m.Command, CmdNone) << c.name;
+    EXPECT_EQ(m.KeyExtended, c.key.IsExtended()) << c.name;
+    EXPECT_EQ(m.KeyChar, c.key.IsExtended() ? c.key.scan_code : c.key.character) << c.name;
+  }
 }
 
 TEST_F(ReadCommandTest, KeysTypedAheadAreDropped) {

@@ -1,143 +1,161 @@
-// Every two-colour legend of the screens, drawn with its own strings and origins: the white
-// key names, arrow glyphs and numbers never touch the ink of the blue descriptions.
+// The two-colour legends as the screens draw them: on a shot of every screen that has one,
+// each white key name keeps at least 4 px of bar before the blue word after it, white and
+// blue never touch, and the top bar's key names and numbers stand where they read right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/null_host.h"
-#include "platform/text_renderer.h"
+#include "platform/palette.h"
+#include "support/headless_run.h"
 
 namespace rotolamento {
 namespace {
 
-struct Text {
-  int font;
-  int size;
-  int x;
-  int y;
-  std::string text;
+using testing::RunHeadless;
+
+constexpr int kMinKeyGap = 4;
+
+// A part of a bar that carries text, inclusive.
+struct Strip {
+  int x1, y1, x2, y2;
 };
 
-struct Legend {
-  const char* name;
-  std::vector<Text> blue;          // descriptions
-  std::vector<Text> white;         // key names and arrow glyphs
-  std::vector<Text> numbers = {};  // blue numbers that must keep clear of both
+// The bars of the animation screen: the top bar, the ESC box and the bottom bar.
+constexpr Strip kBars[] = {{2, 2, 637, 18}, {2, 318, 59, 347}, {61, 318, 637, 347}};
+
+// One line of text in a bar: the rows that carry ink between rows that carry none.
+std::vector<Strip> TextLines(const HeadlessShot& s, const Strip& bar) {
+  std::vector<Strip> lines;
+  int top = -1;  // first row of the line being read
+  for (int y = bar.y1; y <= bar.y2 + 1; ++y) {
+    bool ink = false;
+    for (int x = bar.x1; x <= bar.x2 && y <= bar.y2 && !ink; ++x) {
+      ink = s.PixelAt(x, y) == kWhite || s.PixelAt(x, y) == kBlue;
+    }
+    if (ink && top < 0) top = y;
+    if (!ink && top >= 0) {
+      lines.push_back({bar.x1, top, bar.x2, y - 1});
+      top = -1;
+    }
+  }
+  return lines;
+}
+
+bool HasColour(const HeadlessShot& s, int x, const Strip& line, int colour) {
+  for (int y = line.y1; y <= line.y2; ++y) {
+    if (s.PixelAt(x, y) == colour) return true;
+  }
+  return false;
+}
+
+// Where blue follows white along a line of text: the last white column before it and the
+// first column of the blue. A blue mark of at most 2 columns with white again within 5
+// columns is the comma between two key names ("Pag<up>,Pag<down>", "+,-"): it only has to
+// keep clear of them, which the touching test sees to.
+struct Gap {
+  int white_end;
+  int blue_start;
+  int Width() const { return blue_start - white_end - 1; }
 };
 
-Text Small(int x, int y, std::string s) { return {2, 4, x, y, std::move(s)}; }
-Text Glyph(int x, int y, char c) { return {0, 1, x, y, std::string(1, c)}; }
-
-const char* const kTopBlue =
-    "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:          ,      decsec/frame:                ,  pixel/frame:";
-const char* const kTopWhite =
-    "                                                Pag  Pag                               + -            ";
-
-std::vector<Legend> AllLegends() {
-  return {
-      {"escape box", {Small(9, 327, "    new")}, {Small(9, 327, "ESC")}},
-      {"top bar",
-       {Small(5, 5, kTopBlue)},
-       {Small(8, 5, kTopWhite), Glyph(315, 5, '\x18'), Glyph(345, 5, '\x19')},
-       {Small(440, 5, "99"), Small(620, 5, "99")}},
-      {"bottom bar",
-       {Small(110, 320, "    fermo immagine                 sprite               ripeti          moto rigate"),
-        Small(85, 336, "scelta visioni              cambio velocita'             scelta punti per traiettorie")},
-       {Small(70, 320, "    SPAZIO                        RETURN                 HOME              F7"),
-        Small(70, 336, "F1                         F3                          F5")}},
-      {"bottom bar at rest", {Small(115, 327, "nuove velocita'")}, {Small(100, 327, "F3")}},
-      {"point chooser",
-       {Small(110, 326, "scelta punto           conferma scelta      annulla operazione      cancella traiettorie")},
-       {Small(110, 326, "               RETURN                    A                       C"), Glyph(85, 324, '\x18'),
-        Glyph(85, 332, '\x19'), Glyph(95, 332, '\x1A'), Glyph(75, 332, '\x1B')}},
-      {"options menu",
-       {Small(110, 327, "scelta opzione              cambia impostazione                conferma ed esci")},
-       {Small(110, 327, "                     SPAZIO                            RETURN"), Glyph(100, 325, '\x18'),
-        Glyph(100, 335, '\x19')}},
-      {"freeze frame",
-       {Small(167, 327, "        sprite                                   riavvia")},
-       {Small(167, 327, " RETURN                    QUALSIASI ALTRO TASTO         ")}},
-      {"centrode rolling",
-       {Small(67, 327, "       fermo immagine        ripeti                           ritorna al moto del disco")},
-       {Small(67, 327, "SPAZIO                  HOME            QUALSIASI ALTRO TASTO")}},
-      {"centrode rolling paused",
-       {Small(67, 327, "       riavvia                                 ritorna al moto della ruota")},
-       {Small(67, 327, "SPAZIO                  QUALSIASI ALTRO TASTO")}},
-  };
+std::vector<Gap> KeyGaps(const HeadlessShot& s, const Strip& line) {
+  std::vector<Gap> gaps;
+  int last_white = -1;
+  for (int x = line.x1; x <= line.x2; ++x) {
+    if (HasColour(s, x, line, kWhite)) last_white = x;
+    if (!HasColour(s, x, line, kBlue) || last_white < 0) continue;
+    int blue_end = x;
+    while (blue_end + 1 <= line.x2 && HasColour(s, blue_end + 1, line, kBlue)) ++blue_end;
+    bool white_soon = false;
+    for (int w = blue_end + 1; w <= std::min(line.x2, blue_end + 5); ++w)
+      white_soon = white_soon || HasColour(s, w, line, kWhite);
+    const bool separator = blue_end - x + 1 <= 2 && white_soon;
+    if (!separator) gaps.push_back({last_white, x});
+    last_white = -1;  // the next gap needs white again
+  }
+  return gaps;
 }
 
-// Draws texts on their own page of a fresh 640x350 screen and returns which pixels are ink.
-std::vector<bool> InkOf(const std::vector<Text>& texts) {
-  NullHost host;
-  Graphics g(host);
-  g.InitGraph(kVgaDriver, kVgaMedMode, "");
-  g.SetColor(kWhite);
-  for (const Text& t : texts) {
-    g.SetTextStyle(t.font, 0, t.size);
-    g.OutTextXY(t.x, t.y, t.text);
-  }
-  std::vector<bool> ink(640 * 350);
-  for (int y = 0; y < 350; ++y) {
-    for (int x = 0; x < 640; ++x) ink[static_cast<std::size_t>(y * 640 + x)] = g.PixelOf(0, x, y) != 0;
-  }
-  return ink;
-}
-
-// Pixels of `a` that overlap or touch (8-neighbourhood) a pixel of `b`.
-int TouchingPixels(const std::vector<bool>& a, const std::vector<bool>& b) {
+// White pixels next to blue ones, side by side or corner to corner.
+int TouchingPixels(const HeadlessShot& s, const Strip& bar) {
   int touching = 0;
-  for (int y = 0; y < 350; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      if (!a[static_cast<std::size_t>(y * 640 + x)]) continue;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          near = nx >= 0 && ny >= 0 && nx < 640 && ny < 350 && b[static_cast<std::size_t>(ny * 640 + nx)];
-        }
+  for (int y = bar.y1; y <= bar.y2; ++y) {
+    for (int x = bar.x1; x <= bar.x2; ++x) {
+      if (s.PixelAt(x, y) != kWhite) continue;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) touching += s.PixelAt(x + dx, y + dy) == kBlue ? 1 : 0;
       }
-      if (near) ++touching;
     }
   }
   return touching;
 }
 
-TEST(TwoColourLegends, KeyNamesNeverTouchTheDescriptions) {
-  for (const Legend& legend : AllLegends()) {
-    const auto blue = InkOf(legend.blue);
-    const auto white = InkOf(legend.white);
-    EXPECT_EQ(TouchingPixels(white, blue), 0) << legend.name << ": white ink touches the blue descriptions";
-    if (!legend.numbers.empty()) {
-      const auto numbers = InkOf(legend.numbers);
-      EXPECT_EQ(TouchingPixels(numbers, blue), 0) << legend.name << ": the numbers touch the descriptions";
-      EXPECT_EQ(TouchingPixels(numbers, white), 0) << legend.name << ": the numbers touch the key names";
+// A shot of every screen of the animation mode, each with its own legends.
+const testing::HeadlessRun& EveryScreen() {
+  static const testing::HeadlessRun run = RunHeadless(
+      "E P*10 Enter shot:start x wait:100 shot:animation Space shot:freeze-frame x F1 shot:options-menu Enter "
+      "F5 shot:point-chooser Enter wait:100 Enter wait:50 shot:passage wait:3000 shot:passage-prompt x "
+      "F7 wait:50 shot:construction wait:1200 shot:centrode-rolling Space shot:rolling-paused x "
+      "F3 O*10 Enter shot:still-picture F3 P*10 Enter x PgUp*12 +*12 wait:300 shot:two-digit-speeds");
+  return run;
+}
+
+TEST(TwoColourLegends, EveryKeyNameKeepsItsDistanceFromTheWordAfterIt) {
+  const auto& run = EveryScreen();
+  ASSERT_EQ(run.shots.size(), 12u);
+  for (const HeadlessShot& s : run.shots) {
+    ASSERT_EQ(s.height, 350) << s.name;
+    int gaps_seen = 0;
+    for (const Strip& bar : kBars) {
+      EXPECT_EQ(TouchingPixels(s, bar), 0) << s.name << ": white touches blue in the bar from x " << bar.x1;
+      for (const Strip& line : TextLines(s, bar)) {
+        for (const Gap& gap : KeyGaps(s, line)) {
+          ++gaps_seen;
+          EXPECT_GE(gap.Width(), kMinKeyGap)
+              << s.name << ": the key name ending at x " << gap.white_end << " (y " << line.y1 << " to " << line.y2
+              << ") and the word from x " << gap.blue_start;
+        }
+      }
     }
+    EXPECT_GE(gaps_seen, 1) << s.name << ": ESC and \"new\" at least";
   }
 }
 
-int LastInkColumn(const std::vector<CharacterInk>& chars, std::size_t index) {
-  EXPECT_TRUE(chars.at(index).has_ink);
-  return chars.at(index).x_max;
+// The columns of `colour` inside x1..x2 of the top bar: first and last.
+std::pair<int, int> TopBarInk(const HeadlessShot& s, int colour, int x1, int x2) {
+  std::pair<int, int> span{-1, -1};
+  for (int x = x1; x <= x2; ++x) {
+    if (!HasColour(s, x, {x1, 3, x2, 17}, colour)) continue;
+    if (span.first < 0) span.first = x;
+    span.second = x;
+  }
+  return span;
 }
 
 TEST(TwoColourLegends, TopBarReadsAsPageKeysAndNumbersAfterTheirLabels) {
-  const auto white = InkColumns(2, 4, 8, kTopWhite);
-  const auto blue = InkColumns(2, 4, 5, kTopBlue);
-  // "Pag" stands just before each arrow glyph; the arrows' ink starts one column in.
-  EXPECT_GE(LastInkColumn(white, 50), 311);
-  EXPECT_LE(LastInkColumn(white, 50), 314);
-  EXPECT_GE(LastInkColumn(white, 55), 341);
-  EXPECT_LE(LastInkColumn(white, 55), 344);
-  // The numbers follow the colons of "decsec/frame:" and "pixel/frame:" closely.
-  EXPECT_GE(LastInkColumn(blue, 73), 433);
-  EXPECT_LE(LastInkColumn(blue, 73), 438);
-  EXPECT_GE(LastInkColumn(blue, 104), 613);
-  EXPECT_LE(LastInkColumn(blue, 104), 618);
-  const auto number = InkColumns(2, 4, 440, "0");
-  EXPECT_GE(number[0].x_min, 440);
-  EXPECT_LE(number[0].x_min, 442);
+  for (const char* name : {"animation", "two-digit-speeds"}) {
+    const HeadlessShot& s = EveryScreen().Shot(name);
+    // "Pag" in white runs up to each arrow glyph, leaving a column or two.
+    for (int arrow_x : {315, 345}) {
+      const int arrow_ink = TopBarInk(s, kWhite, arrow_x, arrow_x + 7).first;
+      const int pag_end = TopBarInk(s, kWhite, arrow_x - 20, arrow_x - 1).second;
+      ASSERT_GT(pag_end, 0) << name;
+      EXPECT_GE(arrow_ink - pag_end - 1, 1) << name << ": Pag and the arrow at " << arrow_x;
+      EXPECT_LE(arrow_ink - pag_end - 1, 3) << name << ": Pag and the arrow at " << arrow_x;
+    }
+    // Each number, drawn at 440 and 620, follows the colon of its blue label closely.
+    for (int number_x : {440, 620}) {
+      const auto number = TopBarInk(s, kBlue, number_x, number_x + 16);
+      const int colon_end = TopBarInk(s, kBlue, number_x - 10, number_x - 1).second;
+      ASSERT_GT(colon_end, 0) << name;
+      EXPECT_GE(number.first - colon_end - 1, 1) << name << ": the label before " << number_x;
+      EXPECT_LE(number.first - colon_end - 1, 5) << name << ": the label before " << number_x;
+      EXPECT_LE(number.second, 637) << name;
+    }
+  }
 }
 
 }  // namespace

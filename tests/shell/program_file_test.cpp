@@ -57,7 +57,7 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   EXPECT_NE(bad.out.find("'Entr'"), std::string::npos);
   EXPECT_EQ(RunProgramFile(program, "--bogus").exit_code, 2);
 
-  // A copy with one byte changed refuses to run, with one line and exit code 0.
+  // A copy with one byte changed refuses to run, with one line and exit code 1.
   const auto copy = std::filesystem::temp_directory_path() / ("rotolamento-modified-" + std::to_string(getpid()));
   std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
   {
@@ -72,7 +72,7 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   }
   const auto modified = RunProgramFile(copy.string(), "--headless --keys u");
   std::filesystem::remove(copy);
-  EXPECT_EQ(modified.exit_code, 0);
+  EXPECT_EQ(modified.exit_code, 1) << "a failure, not a normal end";
   EXPECT_NE(modified.out.find("integrita'"), std::string::npos);
   EXPECT_EQ(modified.out.find("tesina terminata."), std::string::npos);
 }

@@ -62,7 +62,7 @@ TEST(TitleMenu, AnExecutionReturnsToTheTitle) {
 
 TEST(TitleMenu, NoDisplayGivesTheGraphicsErrorLine) {
   const auto run = testing::RunHeadlessWithoutDisplay("E");
-  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.exit_code, 1) << "a failure, not a normal end";
   ASSERT_EQ(run.console.size(), 1u);
   EXPECT_EQ(run.console[0].rfind(" errore grafico: ", 0), 0u);
   EXPECT_GT(run.console[0].size(), std::string(" errore grafico: ").size());

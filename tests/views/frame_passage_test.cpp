@@ -43,15 +43,22 @@ bool SameRows(const HeadlessShot& a, const HeadlessShot& b, int y1, int y2) {
   return true;
 }
 
-// Every line end of the reference-frame glyph at (x, 170) turned by `angle` is drawn.
+// Every line end of the reference-frame glyph at (x, 170) turned by `angle` that falls inside
+// the border is drawn (at least two of them).
 bool GlyphDrawn(const HeadlessShot& s, double x, double angle) {
   MotionState m;
   SetStartUpConstants(m);
   m.AspectRatio = StateNumber(s, "AspectRatio");
+  int seen = 0;
+  auto drawn = [&](int px, int py) {
+    if (px < 1 || px > 638) return true;
+    ++seen;
+    return s.PixelAt(px, py) == kLightGrey;
+  };
   for (const GlyphLine& l : FrameGlyphLines(m, x, 170, angle)) {
-    if (s.PixelAt(l.x1, l.y1) != kLightGrey || s.PixelAt(l.x2, l.y2) != kLightGrey) return false;
+    if (!drawn(l.x1, l.y1) || !drawn(l.x2, l.y2)) return false;
   }
-  return true;
+  return seen >= 2;
 }
 
 // A first run at one tenth of a second per frame, then, the setting kept over F3, a second
@@ -134,8 +141,6 @@ TEST(FramePassageRun, FromTheStartPositionItOnlyBeepsAndPrompts) {
       {"first frame", "E P*10 Enter shot:before [ x Enter ] wait:2000 shot:prompt", 10, false},
       // RETURN on a freeze frame taken there.
       {"freeze frame", "E P*10 Enter [ x Space ] wait:1 shot:before Enter wait:2000 shot:prompt", 0, true},
-      // RETURN read in the pass that put the disc back at its start (frame 182 showed 637).
-      {"restart", "E P*10 Enter x wait:1810 shot:before Enter wait:2000 shot:prompt", 0, false},
   };
   for (const Case& c : cases) {
     const auto run = RunHeadless(c.script);
@@ -157,7 +162,28 @@ TEST(FramePassageRun, FromTheStartPositionItOnlyBeepsAndPrompts) {
       EXPECT_LE(box.x2, 431) << c.name;
     }
   }
-  EXPECT_EQ(StateNumber(RunHeadless(cases[2].script).Shot("before"), "DiscX"), 640);
+}
+
+// RETURN read in the pass that put the disc back at its start: the last picture showed the
+// disc at 637, and the passage starts from there, not from a place one step behind the start.
+TEST(FramePassageRun, AfterTheWrapAroundStartsFromTheLastPictureShown) {
+  const auto run = RunHeadless("E P*10 Enter x wait:1810 shot:before Enter wait:5 shot:coarse wait:5000 shot:prompt");
+  const HeadlessShot& before = run.Shot("before");
+  ASSERT_EQ(StateNumber(before, "DiscX"), 640) << "to be put back at the start before RETURN is read";
+  ASSERT_EQ(StateNumber(before, "ShownDiscX"), 637);
+  const double shown_angle = 181 * StateNumber(before, "StepAngle");  // frame 181 from 94
+  EXPECT_NEAR(StateNumber(before, "ShownDiscAngle"), shown_angle, 1e-9);
+  EXPECT_TRUE(GlyphDrawn(before, 637, shown_angle)) << "the picture on view";
+  const HeadlessShot& coarse = run.Shot("coarse");
+  EXPECT_TRUE(GlyphDrawn(coarse, 637, shown_angle));
+  EXPECT_TRUE(GlyphDrawn(coarse, 632, shown_angle)) << "the copy, 5 px towards the start";
+  EXPECT_TRUE(GlyphDrawn(coarse, 94, 0));
+  // 637 to 94: 108 coarse and 3 fine slide frames; the angle, -518.5, turns back from -159
+  // in 31 coarse and 4 fine frames; 10 ms each at FrameDelay 0.
+  const auto t = static_cast<long long>(StateNumber(before, "virtual_ms"));
+  ASSERT_EQ(run.tones.size(), 2u);
+  EXPECT_EQ(run.tones[0].start_ms, t + (108 + 3) * 10);
+  EXPECT_EQ(run.tones[1].start_ms, t + (108 + 3) * 10 + 200 + (31 + 4) * 10);
 }
 
 TEST(FramePassageRun, ThePromptDecidesWhatTheAnimationGetsBack) {

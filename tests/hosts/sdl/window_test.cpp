@@ -323,7 +323,7 @@ TEST(NoDisplay, GivesTheGraphicsErrorLine) {
   for (const auto& env : cases) {
     const std::string out = (dir / ("rotolamento-nodisplay-" + std::to_string(getpid()))).string();
     auto program = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, out);
-    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(0)) << *env[0].second;
+    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(1)) << *env[0].second << ": a failure, not a normal end";
     const std::string text = testing::ReadFile(out);
     std::filesystem::remove(out);
     std::filesystem::remove(out + ".err");

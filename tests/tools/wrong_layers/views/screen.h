@@ -1,3 +1,3 @@
 #pragma once
-#include "velocity/entry.h"
 #include "motion/state.h"
+#include "velocity/entry.h"
