@@ -5,6 +5,7 @@
 # the shared host folders below them), and only the program above everything knows them.
 set(layer_of_platform 0)
 set(layer_of_hosts/files 1)
+set(layer_of_hosts/keys 1)  # the keyboard mapping the hosts with a keyboard share
 set(layer_of_motion 1)
 set(layer_of_input 2)
 set(layer_of_scene 2)

@@ -55,14 +55,16 @@ std::string UsageText() {
          "  --headless         run without a screen, on a virtual clock\n"
          "  --keys SCRIPT      the keys to type, as whitespace-separated tokens\n"
          "  --keys-file FILE   the same, read from a file\n"
-         "  --out DIR          where shot:NAME writes NAME.png and NAME.json (default: .)\n"
+         "  --out DIR          where the files of shot:, figure: and rec: go (default: .)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
          "Script tokens: a printable character (E, +), a key name (Enter Esc Space Tab\n"
          "Backspace F1..F12 Up Down Left Right Home End PgUp PgDn Ins Del), Shift+ Ctrl+ Alt+\n"
          "before a name or a letter, code:N (character N), ext:N (extended key N),\n"
-         "TOKEN*N (N times), [ ... ] (typed ahead together), wait:MS, shot:NAME.\n";
+         "TOKEN*N (N times), [ ... ] (typed ahead together), wait:MS, shot:NAME (the page\n"
+         "and the state), figure:NAME[@N] (the picture as the window shows it, N times\n"
+         "larger), rec:NAME (record NAME.gif and NAME.csv), rec:end.\n";
 }
 
 }  // namespace rotolamento

@@ -7,6 +7,7 @@
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "shell/graphics_modes.h"
+#include "shell/view_name.h"
 #include "trajectory/point_chooser.h"
 #include "velocity/velocity_entry.h"
 #include "views/centrode_rolling.h"
@@ -81,18 +82,37 @@ void HandleKey(App& app) {
   ReadCommand(app, m.KeyExtended, m.KeyChar);
   if (BothVelocitiesZero(m)) return;
   switch (m.Command) {
-    case CmdSpace: FreezeFrame(app); break;
-    case CmdEnter: FramePassage(app); break;
+    case CmdSpace: {
+      const ViewScope view("freeze");
+      FreezeFrame(app);
+      break;
+    }
+    case CmdEnter: {
+      const ViewScope view("passage");
+      FramePassage(app);
+      break;
+    }
     case CmdPlus:
     case CmdMinus: ChangePixelStep(m); break;
     case CmdPgUp:
     case CmdPgDn: ChangeFrameDelay(m); break;
     case CmdHome: RestartMotion(m); break;
     case CmdF7:
-      if (m.CentreVelocity != m.ContactVelocity) CentrodeRolling(app);
+      if (m.CentreVelocity != m.ContactVelocity) {
+        const ViewScope view("rolling");
+        CentrodeRolling(app);
+      }
       break;
-    case CmdF5: ChoosePoint(app); break;
-    case CmdF1: OptionsMenu(app); break;
+    case CmdF5: {
+      const ViewScope view("chooser");
+      ChoosePoint(app);
+      break;
+    }
+    case CmdF1: {
+      const ViewScope view("options");
+      OptionsMenu(app);
+      break;
+    }
     default: break;
   }
 }
@@ -106,6 +126,7 @@ void RunExecution(App& app) {
     SetUpRun(app);
     for (;;) {
       if (BothVelocitiesZero(m)) {
+        const ViewScope view("still");
         app.con.OfferKeys(screen_keys::kStillPicture);
         ShowStillPicture(app);
       } else {

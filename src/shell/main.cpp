@@ -10,6 +10,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
+#include "shell/motion_state_csv.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 
@@ -45,7 +46,10 @@ int RunHeadless(const CommandLine& cl) {
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
   ProgramOptions options;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.on_start = [&host](App& app) {
+    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
+    host.SetRecordingColumns(MotionRecordingColumns(app));
+  };
   try {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
@@ -71,5 +75,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kWindow: break;
   }
   auto host = MakeWindowHost();
-  return RunProgram(*host, ProgramOptions{});
+  ProgramOptions options;
+  options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
+  return RunProgram(*host, options);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "shell/motion_state_csv.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 
@@ -16,10 +17,16 @@ HeadlessRun Run(std::string_view script, bool refuse_display) {
   if (refuse_display) host.RefuseDisplay();
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.on_start = [&host](App& app) {
+    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
+    host.SetRecordingColumns(MotionRecordingColumns(app));
+  };
   HeadlessRun run;
   run.exit_code = RunProgram(host, options);
+  host.EndRecording();
   run.shots = host.KeptShots();
+  run.figures = host.KeptFigures();
+  run.recordings = host.KeptRecordings();
   run.console = host.ConsoleLines();
   run.tones = host.Tones();
   run.virtual_ms = host.VirtualMs();

@@ -12,6 +12,8 @@ namespace rotolamento::testing {
 struct HeadlessRun {
   int exit_code = -1;
   std::vector<HeadlessShot> shots;
+  std::vector<HeadlessFigure> figures;
+  std::vector<HeadlessRecording> recordings;
   std::vector<std::string> console;
   std::vector<RecordedTone> tones;
   long long virtual_ms = 0;

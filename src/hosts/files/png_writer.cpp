@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 namespace rotolamento {
 
 std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height) {
@@ -18,6 +20,31 @@ std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height) {
     }
   }
   return rgb;
+}
+
+std::vector<std::uint8_t> ScaleRgb(const std::vector<std::uint8_t>& rgb, int width, int height, int factor) {
+  if (factor <= 1) return rgb;
+  const auto w = static_cast<std::size_t>(width);
+  const auto n = static_cast<std::size_t>(factor);
+  std::vector<std::uint8_t> out(rgb.size() * n * n);
+  std::size_t at = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = rgb.data() + static_cast<std::size_t>(y) * w * 3;
+    const std::size_t row_start = at;
+    for (std::size_t x = 0; x < w; ++x) {
+      for (std::size_t k = 0; k < n; ++k) {
+        out[at++] = row[x * 3];
+        out[at++] = row[x * 3 + 1];
+        out[at++] = row[x * 3 + 2];
+      }
+    }
+    for (std::size_t k = 1; k < n; ++k, at += w * n * 3) {
+      std::copy(out.begin() + static_cast<std::ptrdiff_t>(row_start),
+                out.begin() + static_cast<std::ptrdiff_t>(row_start + w * n * 3),
+                out.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  return out;
 }
 
 namespace {

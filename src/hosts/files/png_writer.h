@@ -14,6 +14,9 @@ namespace rotolamento {
 // source row that falls on it, so 350 rows can be shown as 480 the way a monitor stretches them.
 std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height);
 
+// RGB pixels `factor` times larger each way, every pixel a sharp square.
+std::vector<std::uint8_t> ScaleRgb(const std::vector<std::uint8_t>& rgb, int width, int height, int factor);
+
 // The PNG file of 8-bit RGB pixels, in memory; empty when it cannot be made.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
 

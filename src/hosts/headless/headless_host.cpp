@@ -11,6 +11,8 @@ namespace rotolamento {
 HeadlessHost::HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out)
     : script_(std::move(script)), out_dir_(std::move(out_dir)), console_out_(console_out) {}
 
+HeadlessHost::~HeadlessHost() { EndRecording(); }
+
 bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
   if (refuse_display_) return false;
   display_height_ = height;
@@ -38,6 +40,18 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
         pointer->Push(event->event);
         return;
       }
+    } else if (auto* figure = std::get_if<ScriptFigure>(&item)) {
+      if (input_waiting()) return;
+      TakeFigure(*figure);
+      ++next_;
+    } else if (auto* record = std::get_if<ScriptRecord>(&item)) {
+      if (input_waiting()) return;
+      if (record->name.empty()) {
+        EndRecording();
+      } else {
+        StartRecording(record->name);
+      }
+      ++next_;
     } else {
       if (input_waiting()) return;  // keys come one at a time, as a person types
       for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
@@ -45,7 +59,37 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
       return;
     }
   }
-  if (!input_waiting() && now_ms_ >= hold_until_ms_) throw ProgramEnd{0};
+  if (!input_waiting() && now_ms_ >= hold_until_ms_) {
+    EndRecording();
+    throw ProgramEnd{0};
+  }
+}
+
+void HeadlessHost::Present(const FrameView& frame) {
+  frame_ = frame;
+  recorder_.Shown(frame, now_ms_);
+}
+
+void HeadlessHost::Tell(const std::string& message) {
+  host_messages_.push_back(message);
+  if (console_out_ != nullptr) *console_out_ << "rotolamento: " << message << std::endl;
+}
+
+void HeadlessHost::StartRecording(const std::string& name) {
+  EndRecording();  // a new recording ends the one before
+  recording_name_ = name;
+  recorder_.Start(display_height_ != 0 ? frame_ : FrameView{}, now_ms_);
+}
+
+void HeadlessHost::EndRecording() {
+  if (!recorder_.On()) return;
+  RecordingFiles files = recorder_.Stop(now_ms_);
+  if (out_dir_.empty()) {
+    kept_recordings_.push_back({recording_name_, std::move(files)});
+    return;
+  }
+  const std::string base = out_dir_ + "/" + recording_name_;
+  if (const auto error = WriteRecording(files, base + ".gif", base + ".csv", Overwrite::kAllowed)) Tell(*error);
 }
 
 void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
@@ -150,6 +194,21 @@ void HeadlessHost::TakeShot(const std::string& name) {
   if (!WriteFileWhole(base + ".json", ShotJson() + "\n", Overwrite::kAllowed)) {
     throw SnapshotError{"cannot write " + base + ".json"};
   }
+}
+
+void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
+  if (frame_.pixels == nullptr || display_height_ == 0) {
+    throw SnapshotError{"no picture on view for the figure " + figure.name};
+  }
+  HeadlessFigure out{
+      figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale,
+      ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale)};
+  if (out_dir_.empty()) {
+    kept_figures_.push_back(std::move(out));
+    return;
+  }
+  const std::string path = out_dir_ + "/" + figure.name + ".png";
+  if (!WritePng(path, out.width, out.height, out.rgb, Overwrite::kAllowed)) throw SnapshotError{"cannot write " + path};
 }
 
 }  // namespace rotolamento

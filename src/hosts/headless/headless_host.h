@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/files/recorder.h"
 #include "hosts/headless/key_script.h"
 #include "platform/host.h"
 
@@ -27,6 +28,20 @@ struct HeadlessShot {
   }
 };
 
+// A figure kept in memory: RGB pixels as the window shows them, scaled.
+struct HeadlessFigure {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+};
+
+// A recording kept in memory.
+struct HeadlessRecording {
+  std::string name;
+  RecordingFiles files;
+};
+
 struct RecordedTone {
   int hz = 0;
   long long start_ms = 0;
@@ -38,13 +53,18 @@ class HeadlessHost final : public Host {
   // Snapshots go to `out_dir`, or are kept in memory when it is empty; console lines also
   // go to `console_out` (may be null).
   HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
+  ~HeadlessHost() override;
 
   // The motion state as a JSON object, for the snapshots.
   void SetStateProvider(std::function<std::string()> provider) { state_json_ = std::move(provider); }
+  // The program's columns of a recording's CSV.
+  void SetRecordingColumns(RecordingColumns columns) { recorder_.SetColumns(std::move(columns)); }
+  // Ends a recording still on, as the end of the script does.
+  void EndRecording();
 
   bool OpenDisplay(int width, int height) override;
   void CloseDisplay() override;
-  void Present(const FrameView& frame) override { frame_ = frame; }
+  void Present(const FrameView& frame) override;
   void PollKeys(KeyboardBuffer& keys) override;
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
@@ -57,6 +77,10 @@ class HeadlessHost final : public Host {
   const std::vector<RecordedTone>& Tones() const { return tones_; }
   const std::vector<std::string>& ConsoleLines() const { return console_; }
   const std::vector<HeadlessShot>& KeptShots() const { return kept_shots_; }
+  const std::vector<HeadlessFigure>& KeptFigures() const { return kept_figures_; }
+  const std::vector<HeadlessRecording>& KeptRecordings() const { return kept_recordings_; }
+  // What the host itself had to say (a recording it could not write), also on `console_out`.
+  const std::vector<std::string>& HostMessages() const { return host_messages_; }
   // A display that cannot be opened, for trying the graphics error path.
   void RefuseDisplay() { refuse_display_ = true; }
 
@@ -65,6 +89,9 @@ class HeadlessHost final : public Host {
   // into `pointer`, or is lost when the program does not take it (null).
   void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
   void TakeShot(const std::string& name);
+  void TakeFigure(const ScriptFigure& figure);
+  void StartRecording(const std::string& name);
+  void Tell(const std::string& message);
   std::string ShotJson() const;
 
   KeyScript script_;
@@ -81,6 +108,11 @@ class HeadlessHost final : public Host {
   std::vector<RecordedTone> tones_;
   std::vector<std::string> console_;
   std::vector<HeadlessShot> kept_shots_;
+  std::vector<HeadlessFigure> kept_figures_;
+  Recorder recorder_;
+  std::string recording_name_;
+  std::vector<HeadlessRecording> kept_recordings_;
+  std::vector<std::string> host_messages_;
 };
 
 // Thrown when a snapshot cannot be written.

@@ -97,6 +97,17 @@ void AddDrag(KeyScript& script, int x1, int y1, int x2, int y2) {
   add(PointerAction::kRelease, x2, y2);
 }
 
+// The name of a file the script writes, checked.
+std::string FileName(std::string_view token, std::string_view name) {
+  if (name.empty()) Fail(token, "a file name is needed after ':'");
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+      Fail(token, "a file name has only letters, digits, '-' and '_'");
+    }
+  }
+  return std::string(name);
+}
+
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
@@ -140,14 +151,26 @@ KeyScript ParseKeyScript(std::string_view text) {
         script.items.emplace_back(ScriptWait{static_cast<int>(*ms)});
       } else if (StartsWithIgnoringCase(body, "shot:")) {
         if (group) Fail(token, "a shot cannot stand inside a group");
-        const std::string_view name = body.substr(5);
-        if (name.empty()) Fail(token, "the shot needs a name");
-        for (char c : name) {
-          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
-            Fail(token, "a shot name has only letters, digits, '-' and '_'");
-          }
+        script.items.emplace_back(ScriptShot{FileName(token, body.substr(5))});
+      } else if (StartsWithIgnoringCase(body, "figure:")) {
+        if (group) Fail(token, "a figure cannot stand inside a group");
+        std::string_view name = body.substr(7);
+        int scale = 1;
+        if (const auto sign = name.rfind('@'); sign != std::string_view::npos) {
+          const auto n = ParseNumber(name.substr(sign + 1));
+          if (!n || *n < 1 || *n > 4) Fail(token, "the scale after '@' is 1, 2, 3 or 4");
+          scale = static_cast<int>(*n);
+          name = name.substr(0, sign);
         }
-        script.items.emplace_back(ScriptShot{std::string(name)});
+        script.items.emplace_back(ScriptFigure{FileName(token, name), scale});
+      } else if (StartsWithIgnoringCase(body, "rec:")) {
+        if (group) Fail(token, "a recording cannot start or end inside a group");
+        const std::string_view name = body.substr(4);
+        if (name == "end") {
+          script.items.emplace_back(ScriptRecord{});
+        } else {
+          script.items.emplace_back(ScriptRecord{FileName(token, name)});
+        }
       } else if (StartsWithIgnoringCase(body, "click:") || StartsWithIgnoringCase(body, "drag:")) {
         if (group) Fail(token, "the pointer cannot stand inside a group");
         if (StartsWithIgnoringCase(body, "click:")) {

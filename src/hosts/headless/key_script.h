@@ -1,5 +1,5 @@
 // The key script of a headless run: keys, groups typed ahead, pointer clicks and drags,
-// waits and snapshots.
+// waits, snapshots, figures and recordings.
 #pragma once
 
 #include <string>
@@ -21,11 +21,20 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
+// The picture as the window shows it, 640x480, `scale` times larger.
+struct ScriptFigure {
+  std::string name;
+  int scale = 1;
+};
+// Starts recording into `name` (.gif and .csv), or ends the recording when `name` is empty.
+struct ScriptRecord {
+  std::string name;
+};
 // One pointer event, in picture coordinates; a click or a drag is a few of them in a row.
 struct ScriptPointer {
   PointerEvent event;
 };
-using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptPointer>;
+using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord, ScriptPointer>;
 
 struct KeyScript {
   std::vector<ScriptItem> items;

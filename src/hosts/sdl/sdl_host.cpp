@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,31 +23,49 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The picture as a 4:3 PNG in the current directory, under the first free name.
-void SaveScreenshot(const FrameView& frame) {
-  if (frame.pixels == nullptr) return;
-  const auto rgb = FrameToRgb(frame, 480);
+constexpr auto kNoticeTime = std::chrono::seconds(4);
+
+// The first name rotolamento-NNN.<each extension> free for all of them; empty when none is.
+std::string FreeBaseName(std::initializer_list<const char*> extensions) {
   for (int n = 1; n <= 999; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "rotolamento-%03d.png", n);
-    std::error_code error;
-    if (std::filesystem::exists(name, error)) continue;
-    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused)) {
-      std::cerr << "rotolamento: picture saved as " << name << std::endl;
-      return;
+    char base[32];
+    std::snprintf(base, sizeof base, "rotolamento-%03d", n);
+    bool taken = false;
+    for (const char* extension : extensions) {
+      std::error_code error;
+      taken = taken || std::filesystem::symlink_status(std::string(base) + extension, error).type() !=
+                           std::filesystem::file_type::not_found;
     }
-    if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
+    if (!taken) return base;
   }
-  std::cerr << "rotolamento: cannot save the picture in the current directory" << std::endl;
+  return "";
 }
 
-class SdlHost final : public Host {
+// The picture as a 4:3 PNG in the current directory, under the first free name; what became of it.
+std::string SaveScreenshot(const FrameView& frame) {
+  if (frame.pixels == nullptr) return "no picture to save";
+  const auto rgb = FrameToRgb(frame, 480);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string base = FreeBaseName({".png"});
+    if (base.empty()) break;
+    const std::string name = base + ".png";
+    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused)) return "saved " + name;
+    std::error_code error;
+    if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
+  }
+  return "cannot save the picture in the current directory";
+}
+
+class SdlHost final : public WindowHost {
  public:
   ~SdlHost() override {
+    if (recorder_.On()) StopRecording();  // closing the window or ending keeps what was recorded
     window_.reset();
     speaker_.Close();
     SDL_Quit();
   }
+
+  void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
@@ -87,6 +106,8 @@ class SdlHost final : public Host {
       bool got = false;
       if (const auto due = PendingDue()) {
         got = SDL_WaitEventTimeout(&event, std::max(1, WholeMsUntil(*due))) == 1;
+      } else if (TitleTicking()) {
+        got = SDL_WaitEventTimeout(&event, 200) == 1;
       } else {
         got = SDL_WaitEvent(&event) == 1;
       }
@@ -159,6 +180,7 @@ class SdlHost final : public Host {
       picture_changed_ = false;
     }
     window_->Draw();
+    recorder_.Shown(latest_, NowMs());
     repaint_ = false;
     last_shown_ = Clock::now();
     show_cost_ = std::min<Clock::duration>(last_shown_ - start, std::chrono::milliseconds(8));
@@ -167,6 +189,57 @@ class SdlHost final : public Host {
   void DrainEvents(KeyboardBuffer& keys) {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) HandleEvent(event, keys);
+    UpdateTitle();
+  }
+
+  static long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+  }
+
+  // The title changes by itself while recording or announcing a file.
+  bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
+
+  void Announce(const std::string& message) {
+    std::cerr << "rotolamento: " << message << std::endl;
+    notice_ = message;
+    notice_until_ = Clock::now() + kNoticeTime;
+    UpdateTitle();
+  }
+
+  void UpdateTitle() {
+    if (!window_) return;
+    std::string title = "Rotolamento";
+    if (recorder_.On()) {
+      const long long s = recorder_.ElapsedMs(NowMs()) / 1000;
+      char clock[64];
+      std::snprintf(clock, sizeof clock, " - recording %lld:%02lld", s / 60, s % 60);
+      title += clock;
+    }
+    if (notice_until_ > Clock::now()) title += " - " + notice_;
+    if (title != title_) window_->SetTitle(title_ = title);
+  }
+
+  void ToggleRecording() {
+    if (recorder_.On()) {
+      StopRecording();
+      return;
+    }
+    recorder_.Start(window_ ? latest_ : FrameView{}, NowMs());
+    UpdateTitle();
+  }
+
+  void StopRecording() {
+    const RecordingFiles files = recorder_.Stop(NowMs());
+    const std::string base = FreeBaseName({".gif", ".csv"});
+    if (base.empty()) {
+      Announce("cannot save the recording: no free name in the current directory");
+      return;
+    }
+    if (const auto error = WriteRecording(files, base + ".gif", base + ".csv", Overwrite::kRefused)) {
+      Announce(*error);
+    } else {
+      Announce("saved " + base + ".gif and " + base + ".csv");
+    }
   }
 
   void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
@@ -281,7 +354,10 @@ class SdlHost final : public Host {
         }
         return;
       case HostKey::kScreenshot:
-        if (event.repeat == 0) SaveScreenshot(latest_);
+        if (event.repeat == 0) Announce(SaveScreenshot(latest_));
+        return;
+      case HostKey::kRecord:
+        if (event.repeat == 0) ToggleRecording();
         return;
       case HostKey::kNone: break;
     }
@@ -300,10 +376,14 @@ class SdlHost final : public Host {
   std::optional<SDL_FingerID> finger_;  // the finger down, acting as the mouse button
   Uint16 key_mods_ = 0;                 // as of the last key event, in event order
   bool text_from_scancode_ = false;
+  Recorder recorder_;
+  std::string title_ = "Rotolamento";  // as the window has it
+  std::string notice_;                 // the last file written, or why it was not
+  Clock::time_point notice_until_{};
 };
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWindowHost() { return std::make_unique<SdlHost>(); }
+std::unique_ptr<WindowHost> MakeWindowHost() { return std::make_unique<SdlHost>(); }
 
 }  // namespace rotolamento

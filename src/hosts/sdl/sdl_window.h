@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "hosts/sdl/sdl_pointer.h"
 #include "platform/host.h"
@@ -34,6 +35,7 @@ class SdlWindow {
   // Draws the last picture taken into the window and shows it. Never waits for the display.
   void Draw();
   void ToggleFullscreen();
+  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
   // The textures were lost with the rendering device: make new ones (the picture is black
   // until the next Upload).
   void RecreateTextures();

@@ -70,12 +70,28 @@ TEST(KeyScript, ClicksAndDragsArePointerEventsInARow) {
   EXPECT_EQ(still.size(), 3u) << "a press, one move and the release";
 }
 
+TEST(KeyScript, FiguresAndRecordings) {
+  const KeyScript script = ParseKeyScript("figure:disc figure:slide@4 rec:clip_1 REC:end FIGURE:x@1");
+  ASSERT_EQ(script.items.size(), 5u);
+  const auto& plain = std::get<ScriptFigure>(script.items[0]);
+  EXPECT_EQ(plain.name, "disc");
+  EXPECT_EQ(plain.scale, 1);
+  const auto& scaled = std::get<ScriptFigure>(script.items[1]);
+  EXPECT_EQ(scaled.name, "slide");
+  EXPECT_EQ(scaled.scale, 4);
+  EXPECT_EQ(std::get<ScriptRecord>(script.items[2]).name, "clip_1");
+  EXPECT_EQ(std::get<ScriptRecord>(script.items[3]).name, "");
+  EXPECT_EQ(std::get<ScriptFigure>(script.items[4]).scale, 1);
+}
+
 TEST(KeyScript, BadTokensAreNamed) {
   for (const char* bad :
-       {"Enterr",   "code:256",    "ext:-1",         "wait:x",      "shot:../up",   "shot:",       "[ a",
-        "a ]",      "[ ]",         "[ [ a ] ]",      "[ wait:5 ]",  "Ctrl+F13",     "Shift+7",     "P*0",
-        "ab",       "click:640,0", "click:0,480",    "click:-1,5",  "click:5",      "click:5,6,7", "click:",
-        "click:5,", "drag:1,2,3",  "drag:1,2,3,4,5", "drag:1,2,,4", "[ click:1,1 ]"}) {
+       {"Enterr",       "code:256",    "ext:-1",      "wait:x",         "shot:../up",  "shot:",
+        "[ a",          "a ]",         "[ ]",         "[ [ a ] ]",      "[ wait:5 ]",  "Ctrl+F13",
+        "Shift+7",      "P*0",         "ab",          "figure:",        "figure:a@0",  "figure:a@5",
+        "figure:a@",    "figure:@2",   "figure:a/b",  "rec:",           "rec:a.gif",   "[ rec:a ]",
+        "[ figure:a ]", "click:640,0", "click:0,480", "click:-1,5",     "click:5",     "click:5,6,7",
+        "click:",       "click:5,",    "drag:1,2,3",  "drag:1,2,3,4,5", "drag:1,2,,4", "[ click:1,1 ]"}) {
     try {
       ParseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;

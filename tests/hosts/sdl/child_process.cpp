@@ -25,7 +25,7 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
 }
 
 ChildProcess ChildProcess::Start(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
-                                 const std::string& output_path) {
+                                 const std::string& output_path, const std::string& working_dir) {
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -52,6 +52,7 @@ ChildProcess ChildProcess::Start(const std::vector<std::string>& argv, const std
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const std::string error_path = output_path + ".err";
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
   ChildProcess child;
   pid_t pid = -1;
   if (posix_spawnp(&pid, arg_pointers[0], &actions, nullptr, arg_pointers.data(), env_pointers.data()) == 0) {

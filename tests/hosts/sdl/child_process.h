@@ -25,9 +25,9 @@ class ChildProcess {
   // Starts `argv` (argv[0] looked up in PATH) with the environment changed as given, its
   // standard output written to `output_path` and its standard error to that name + ".err".
   // Descriptors without close-on-exec stay open in the child. Not running when it cannot
-  // be started.
+  // be started. It runs in `working_dir` when one is given.
   static ChildProcess Start(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
-                            const std::string& output_path);
+                            const std::string& output_path, const std::string& working_dir = "");
 
   bool Running() const { return pid_ > 0; }
   // The exit code (-1 for a signal) once it has ended, or nothing if it is still running

@@ -25,6 +25,7 @@ KeyDown Stroke(KeyStroke k) { return {HostKey::kNone, k}; }
 const KeyDown kNothing{};
 const KeyDown kFullscreen{HostKey::kToggleFullscreen, std::nullopt};
 const KeyDown kScreenshot{HostKey::kScreenshot, std::nullopt};
+const KeyDown kRecord{HostKey::kRecord, std::nullopt};
 
 TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
   const PressCase cases[] = {
@@ -89,6 +90,9 @@ TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
       {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, kFullscreen},
       {"Alt+keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT, false, kFullscreen},
       {"F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, false, kScreenshot},
+      {"Ctrl+F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_LCTRL, false, kScreenshot},
+      {"Shift+F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_LSHIFT, false, kRecord},
+      {"right Shift+F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_RSHIFT, false, kRecord},
       // Keys that give nothing.
       {"Shift alone", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, false, kNothing},
       {"CapsLock", SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, KMOD_NONE, false, kNothing},

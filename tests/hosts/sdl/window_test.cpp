@@ -17,6 +17,7 @@
 #include "child_process.h"
 #include "hosts/sdl/sdl_window.h"
 #include "platform/palette.h"
+#include "support/gif_frames.h"
 
 namespace rotolamento {
 namespace {
@@ -311,6 +312,79 @@ TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
   ASSERT_EQ(AwaitPicture(window, TitleScreenFaults), "");
   xdotool("key --window " + window + " u");
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+}
+
+// The window's name, or empty.
+std::string WindowName(const std::string& display, const std::string& window) {
+  auto name = testing::RunCommand("env DISPLAY=" + display + " xdotool getwindowname " + window, 10s);
+  if (!name) return "";
+  while (!name->empty() && name->back() == '\n') name->pop_back();
+  return *name;
+}
+
+// Waits until the window's name contains `part`; the last name seen.
+std::string AwaitName(const std::string& display, const std::string& window, const std::string& part) {
+  std::string name;
+  for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    name = WindowName(display, window);
+    if (name.find(part) != std::string::npos) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  return name;
+}
+
+TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
+  const std::string out = (dir_ / "program.out").string();
+  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM},
+                                 {{"DISPLAY", display_},
+                                  {"SDL_AUDIODRIVER", "dummy"},
+                                  {"SDL_VIDEODRIVER", std::nullopt},
+                                  {"WAYLAND_DISPLAY", std::nullopt},
+                                  {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                 out, dir_.string());
+  ASSERT_TRUE(program_.Running());
+  const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
+  ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
+  const std::string window = found->substr(0, found->find('\n'));
+  auto key = [&](const std::string& keys) {
+    testing::RunCommand(X11("xdotool key --window " + window + " " + keys + " 2>/dev/null"), 10s);
+  };
+  std::this_thread::sleep_for(500ms);
+
+  key("shift+F12");
+  EXPECT_NE(AwaitName(display_, window, "recording 0:0").find("Rotolamento - recording 0:0"), std::string::npos);
+  key("e");  // the velocity entry: a new picture in the recording
+  std::this_thread::sleep_for(1500ms);
+  key("shift+F12");
+  const std::string saved = AwaitName(display_, window, "saved");
+  EXPECT_EQ(saved, "Rotolamento - saved rotolamento-001.gif and rotolamento-001.csv");
+  key("F12");
+  EXPECT_EQ(AwaitName(display_, window, ".png"), "Rotolamento - saved rotolamento-001.png");
+
+  // Recording when the program ends: both files are still written.
+  key("shift+F12");
+  AwaitName(display_, window, "recording");
+  for (const char* k : {"Return", "Escape", "u"}) {  // still velocities, back to the title, end
+    std::this_thread::sleep_for(300ms);
+    key(k);
+  }
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+  EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n");
+
+  for (const char* name : {"rotolamento-001.gif", "rotolamento-001.csv", "rotolamento-001.png", "rotolamento-002.gif",
+                           "rotolamento-002.csv"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir_ / name)) << name << "\n" << testing::ReadFile(out + ".err");
+  }
+  const std::string file = testing::ReadFile((dir_ / "rotolamento-001.gif").string());
+  const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
+  ASSERT_TRUE(gif.has_value());
+  EXPECT_GE(gif->frames.size(), 2u);  // the title menu, then the velocity entry
+  EXPECT_GT(gif->TotalCs(), 150);
+  EXPECT_LT(gif->TotalCs(), 600);
+  const auto rows = testing::CsvRows(testing::ReadFile((dir_ / "rotolamento-001.csv").string()));
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0][0], "t_ms");
+  EXPECT_EQ(rows[1][1], "menu");
 }
 
 TEST(NoDisplay, GivesTheGraphicsErrorLine) {

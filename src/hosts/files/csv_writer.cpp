@@ -1,0 +1,41 @@
+#include "hosts/files/csv_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace rotolamento {
+
+void CsvTable::AddRow(const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) text_ += ',';
+    const std::string& cell = cells[i];
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+      text_ += cell;
+      continue;
+    }
+    text_ += '"';
+    for (char c : cell) {
+      if (c == '"') text_ += '"';
+      text_ += c;
+    }
+    text_ += '"';
+  }
+  text_ += "\r\n";
+}
+
+std::string CsvNumber(double value, int decimals) {
+  if (!std::isfinite(value)) return "";
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (error != std::errc{}) return "";
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  if (text.find('.') != std::string_view::npos) {
+    while (text.back() == '0') text.remove_suffix(1);
+    if (text.back() == '.') text.remove_suffix(1);
+  }
+  if (text == "-0") return "0";
+  return std::string(text);
+}
+
+}  // namespace rotolamento

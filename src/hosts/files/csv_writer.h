@@ -1,0 +1,25 @@
+// Tables for spreadsheets: comma-separated values as RFC 4180 has them (CRLF line ends,
+// fields with a comma, quote or line break quoted), UTF-8, '.' as the decimal point.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rotolamento {
+
+class CsvTable {
+ public:
+  explicit CsvTable(const std::vector<std::string>& header) { AddRow(header); }
+  void AddRow(const std::vector<std::string>& cells);
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// A number for a cell: at most `decimals` decimals, trailing zeros dropped, never a comma,
+// whatever the locale.
+std::string CsvNumber(double value, int decimals = 4);
+
+}  // namespace rotolamento

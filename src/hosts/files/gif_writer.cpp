@@ -1,0 +1,195 @@
+#include "hosts/files/gif_writer.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace rotolamento {
+
+IndexedPicture PictureOf(const FrameView& frame) {
+  IndexedPicture picture;
+  picture.palette = frame.palette;
+  picture.indices.assign(static_cast<std::size_t>(IndexedPicture::kWidth) * IndexedPicture::kHeight, 0);
+  if (frame.pixels == nullptr || frame.width != IndexedPicture::kWidth || frame.height <= 0) return picture;
+  std::uint8_t* out = picture.indices.data();
+  for (int y = 0; y < IndexedPicture::kHeight; ++y, out += IndexedPicture::kWidth) {
+    // The same rows as FrameToRgb shows at this height.
+    const int source_row = y * frame.height / IndexedPicture::kHeight;
+    const std::uint8_t* row = frame.pixels + static_cast<std::ptrdiff_t>(source_row) * frame.width;
+    for (int x = 0; x < IndexedPicture::kWidth; ++x) out[x] = row[x] & 15;
+  }
+  return picture;
+}
+
+namespace {
+
+int AppendToVector(GifFileType* gif, const GifByteType* data, int length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+  out->insert(out->end(), data, data + length);
+  return length;
+}
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The smallest rectangle holding every pixel that differs; 1x1 when none does, since a GIF
+// frame cannot be empty.
+Rect ChangedRect(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after) {
+  const int w = IndexedPicture::kWidth;
+  const int h = IndexedPicture::kHeight;
+  auto row_differs = [&](int y) {
+    const auto at = static_cast<std::size_t>(y) * w;
+    return std::memcmp(before.data() + at, after.data() + at, w) != 0;
+  };
+  int top = 0;
+  while (top < h && !row_differs(top)) ++top;
+  if (top == h) return {0, 0, 1, 1};
+  int bottom = h - 1;
+  while (!row_differs(bottom)) --bottom;
+  int left = w;
+  int right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const std::uint8_t* a = before.data() + static_cast<std::size_t>(y) * w;
+    const std::uint8_t* b = after.data() + static_cast<std::size_t>(y) * w;
+    int x = 0;
+    while (x < left && a[x] == b[x]) ++x;
+    left = std::min(left, x);
+    int r = w - 1;
+    while (r > right && a[r] == b[r]) --r;
+    right = std::max(right, r);
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+ColorMapObject* MapOf(const Palette& palette) {
+  GifColorType colours[16];
+  for (std::size_t i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+  return GifMakeMapObject(16, colours);
+}
+
+}  // namespace
+
+struct GifClip::Encoder {
+  std::vector<std::uint8_t> bytes;
+  GifFileType* gif = nullptr;
+  Palette global_palette{};
+  ~Encoder() {
+    if (gif != nullptr) EGifCloseFile(gif, nullptr);
+  }
+};
+
+GifClip::GifClip() = default;
+GifClip::~GifClip() = default;
+
+void GifClip::Show(IndexedPicture picture, long long now_ms) {
+  if (!origin_ms_) origin_ms_ = now_ms;
+  const long long t = now_ms - *origin_ms_;
+  if (!on_screen_) {
+    on_screen_ = Held{std::move(picture), t, 0};
+    return;
+  }
+  if (picture == on_screen_->picture) return;
+  if (t - on_screen_->start_ms < kShortestGifFrameMs) {
+    // Too short to be played as shown: the next picture takes over its time.
+    on_screen_->picture = std::move(picture);
+    return;
+  }
+  Held ended = std::move(*on_screen_);
+  on_screen_ = Held{std::move(picture), t, 0};
+  Close(std::move(ended.picture), ended.start_ms, t);
+}
+
+void GifClip::Close(IndexedPicture picture, long long start_ms, long long end_ms) {
+  if (closed_ && closed_->picture == picture) {
+    closed_->end_ms = end_ms;
+    return;
+  }
+  if (closed_) Write(*closed_);
+  closed_ = Held{std::move(picture), start_ms, end_ms};
+}
+
+std::vector<std::uint8_t> GifClip::Finish(long long now_ms) {
+  if (!origin_ms_) return {};
+  const long long t = std::max(now_ms - *origin_ms_, on_screen_ ? on_screen_->start_ms : 0);
+  if (on_screen_) {
+    if (t - on_screen_->start_ms < kShortestGifFrameMs && closed_) {
+      closed_->end_ms = t;  // nothing follows it: the picture before keeps the time
+    } else {
+      Close(std::move(on_screen_->picture), on_screen_->start_ms, t);
+    }
+    on_screen_.reset();
+  }
+  if (closed_) Write(*closed_);
+  closed_.reset();
+  if (!encoder_ || failed_) return {};
+  int error = 0;
+  const int closed = EGifCloseFile(encoder_->gif, &error);
+  encoder_->gif = nullptr;
+  if (closed != GIF_OK) return {};
+  return std::move(encoder_->bytes);
+}
+
+void GifClip::Write(const Held& frame) {
+  if (failed_) return;
+  const int w = IndexedPicture::kWidth;
+  const int h = IndexedPicture::kHeight;
+  if (!encoder_) {
+    encoder_ = std::make_unique<Encoder>();
+    int error = 0;
+    encoder_->gif = EGifOpen(&encoder_->bytes, &AppendToVector, &error);
+    if (encoder_->gif == nullptr) {
+      failed_ = true;
+      return;
+    }
+    EGifSetGifVersion(encoder_->gif, true);
+    encoder_->global_palette = frame.picture.palette;
+    ColorMapObject* map = MapOf(frame.picture.palette);
+    const bool ok = map != nullptr && EGifPutScreenDesc(encoder_->gif, w, h, 8, 0, map) == GIF_OK;
+    GifFreeMapObject(map);
+    // Loop for ever.
+    static const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType endless[] = {1, 0, 0};
+    if (!ok || EGifPutExtensionLeader(encoder_->gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+        EGifPutExtensionBlock(encoder_->gif, sizeof netscape, netscape) != GIF_OK ||
+        EGifPutExtensionBlock(encoder_->gif, sizeof endless, endless) != GIF_OK ||
+        EGifPutExtensionTrailer(encoder_->gif) != GIF_OK) {
+      failed_ = true;
+      return;
+    }
+  }
+  GifFileType* gif = encoder_->gif;
+  // Rounded at the frame's end, so each delay carries the rounding of those before it.
+  const long long end_cs = (frame.end_ms + 5) / 10;
+  const long long delay_cs = std::clamp<long long>(end_cs - written_cs_, 2, 65535);
+  written_cs_ += delay_cs;
+  GraphicsControlBlock control{};
+  control.DisposalMode = DISPOSE_DO_NOT;
+  control.UserInputFlag = false;
+  control.DelayTime = static_cast<int>(delay_cs);
+  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  GifByteType extension[4];
+  EGifGCBToExtension(&control, extension);
+
+  const bool same_palette = canvas_ && canvas_->palette == frame.picture.palette;
+  const Rect r = same_palette ? ChangedRect(canvas_->indices, frame.picture.indices) : Rect{0, 0, w, h};
+  ColorMapObject* local = frame.picture.palette == encoder_->global_palette ? nullptr : MapOf(frame.picture.palette);
+  bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+            EGifPutImageDesc(gif, r.left, r.top, r.width, r.height, false, local) == GIF_OK;
+  GifFreeMapObject(local);
+  std::vector<GifPixelType> line(static_cast<std::size_t>(r.width));
+  for (int y = r.top; ok && y < r.top + r.height; ++y) {
+    const std::uint8_t* row = frame.picture.indices.data() + static_cast<std::size_t>(y) * w + r.left;
+    std::copy(row, row + r.width, line.begin());
+    ok = EGifPutLine(gif, line.data(), r.width) == GIF_OK;
+  }
+  if (!ok) {
+    failed_ = true;
+    return;
+  }
+  canvas_ = frame.picture;
+  ++frames_written_;
+}
+
+}  // namespace rotolamento

@@ -1,0 +1,69 @@
+// Animated GIF clips of the pictures shown, each frame kept for as long as it was on screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace rotolamento {
+
+// A picture as the window shows it: 640x480 palette indices (350 rows stretched the way a
+// monitor shows them), with the palette they are seen through.
+struct IndexedPicture {
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+  std::vector<std::uint8_t> indices;  // kWidth * kHeight
+  Palette palette = kDefaultPalette;
+  friend bool operator==(const IndexedPicture&, const IndexedPicture&) = default;
+};
+
+// The frame at 640x480; a frame without pixels (text mode) is black.
+IndexedPicture PictureOf(const FrameView& frame);
+
+// GIF delays count hundredths of a second and players show a delay under 2 as 10: a picture
+// shown for less than this is merged into the one after it.
+inline constexpr long long kShortestGifFrameMs = 20;
+
+// Builds a looping GIF in memory as pictures come on screen. Times are milliseconds from any
+// fixed origin. A picture equal to the one before only lengthens it; a frame stores only the
+// rectangle that changed; delays carry their rounding on, so the clip lasts as long as the
+// pictures were shown, to within 5 ms.
+class GifClip {
+ public:
+  GifClip();
+  ~GifClip();
+  GifClip(const GifClip&) = delete;
+  GifClip& operator=(const GifClip&) = delete;
+
+  // `picture` comes on screen at `now_ms` (never earlier than the picture before).
+  void Show(IndexedPicture picture, long long now_ms);
+  // The last picture leaves the screen at `now_ms`: the whole file, or empty when giflib failed.
+  std::vector<std::uint8_t> Finish(long long now_ms);
+
+  // Frames written to the file so far.
+  int FramesWritten() const { return frames_written_; }
+
+ private:
+  struct Held {
+    IndexedPicture picture;
+    long long start_ms = 0;
+    long long end_ms = 0;
+  };
+  void Close(IndexedPicture picture, long long start_ms, long long end_ms);
+  void Write(const Held& frame);
+
+  struct Encoder;
+  std::unique_ptr<Encoder> encoder_;
+  std::optional<long long> origin_ms_;
+  std::optional<Held> on_screen_;         // end_ms unknown yet
+  std::optional<Held> closed_;            // known length, not written: a later equal picture may lengthen it
+  std::optional<IndexedPicture> canvas_;  // what a player shows after the frames written
+  long long written_cs_ = 0;
+  int frames_written_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace rotolamento

@@ -1,0 +1,173 @@
+#include "hosts/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <deque>
+#include <string>
+
+#include "hosts/web/dom_keys.h"
+#include "platform/frame_convert.h"
+
+// What the page does for the host (web_host.js).
+extern "C" {
+void rotolamento_show_picture(const std::uint32_t* rgba, int width, int height);
+void rotolamento_show_text_mode();
+void rotolamento_sleep(double ms, int wake_on_key);
+void rotolamento_set_waiting(int what);
+void rotolamento_tone_start(int hz);
+void rotolamento_tone_stop();
+void rotolamento_console_line(const char* text);
+void rotolamento_program_ended();
+int rotolamento_restart_wanted();
+void rotolamento_keys_taken(int count);
+}
+
+namespace rotolamento {
+namespace {
+
+constexpr int kCanvasHeight = 480;  // both modes are shown at 4:3, as a monitor shows them
+
+// What the page tells rotolamento_set_waiting; the page's tests watch it.
+enum Waiting { kRunning = 0, kForKey = 1, kForTime = 2, kEnded = 3 };
+
+// Keys typed since the program last looked, in order.
+std::deque<KeyStroke>& TypedKeys() {
+  static std::deque<KeyStroke> typed;
+  return typed;
+}
+
+void TakeTypedKeys(KeyboardBuffer& keys) {
+  auto& typed = TypedKeys();
+  if (typed.empty()) return;
+  rotolamento_keys_taken(static_cast<int>(typed.size()));
+  while (!typed.empty()) {
+    keys.Push(typed.front());
+    typed.pop_front();
+  }
+}
+
+// A wait this close behind the end of the one before it is the next frame of the same rhythm:
+// it is measured from that end, so neither the drawing in between nor a late timer lengthens
+// the frame, and a frame the browser held up is made good by the next ones.
+constexpr double kSameRhythmMs = 25.0;
+// Timers fire late by up to a few milliseconds (and nested ones no sooner than 4 ms), so the
+// last stretch of a wait is spent in short yields to the page.
+constexpr double kTimerSlackMs = 5.0;
+
+}  // namespace
+
+WebHost::WebHost() : rgba_(640u * kCanvasHeight) {}
+
+bool WebHost::OpenDisplay(int /*width*/, int /*height*/) { return true; }
+
+void WebHost::CloseDisplay() { latest_ = FrameView{}; }
+
+void WebHost::Present(const FrameView& frame) { latest_ = frame; }
+
+void WebHost::ShowIfChanged() {
+  if (latest_.pixels == nullptr) {
+    if (!text_mode_shown_) rotolamento_show_text_mode();
+    text_mode_shown_ = true;
+    shown_version_ = ~std::uint64_t{0};  // the next picture is shown whatever its version
+    return;
+  }
+  if (latest_.version == shown_version_) return;
+  const auto width = static_cast<std::size_t>(latest_.width);
+  rgba_.resize(width * kCanvasHeight);
+  // Palette words laid out R, G, B, A in memory, as canvas pixels are.
+  ArgbPalette words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Rgb c = latest_.palette[i];
+    words[i] = 0xFF000000u | (std::uint32_t{c.b} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.r};
+  }
+  int converted_row = -1;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    // Each canvas row shows the source row that falls on it.
+    const int source_row = y * latest_.height / kCanvasHeight;
+    std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * width;
+    if (source_row == converted_row) {
+      std::copy(out - width, out, out);
+    } else {
+      IndicesToArgb(latest_.pixels + static_cast<std::size_t>(source_row) * width, width, words, out);
+      converted_row = source_row;
+    }
+  }
+  rotolamento_show_picture(rgba_.data(), latest_.width, kCanvasHeight);
+  shown_version_ = latest_.version;
+  text_mode_shown_ = false;
+}
+
+void WebHost::PollKeys(KeyboardBuffer& keys) { TakeTypedKeys(keys); }
+
+void WebHost::WaitForKey(KeyboardBuffer& keys) {
+  ShowIfChanged();
+  for (;;) {
+    TakeTypedKeys(keys);
+    if (keys.CharacterWaiting()) break;
+    rotolamento_set_waiting(kForKey);
+    rotolamento_sleep(1000, 1);
+  }
+  rotolamento_set_waiting(kRunning);
+  last_deadline_ = -1e9;
+}
+
+void WebHost::Delay(int ms, KeyboardBuffer& keys) {
+  ShowIfChanged();
+  double start = emscripten_get_now();
+  if (start >= last_deadline_ && start - last_deadline_ < kSameRhythmMs) start = last_deadline_;
+  const double deadline = start + ms;
+  rotolamento_set_waiting(kForTime);
+  for (;;) {
+    const double left = deadline - emscripten_get_now();
+    if (left <= 0) break;
+    rotolamento_sleep(left > kTimerSlackMs ? left - kTimerSlackMs : 0, 0);
+  }
+  rotolamento_set_waiting(kRunning);
+  TakeTypedKeys(keys);
+  last_deadline_ = deadline;
+}
+
+void WebHost::StartTone(int hz) { rotolamento_tone_start(hz); }
+
+void WebHost::StopTone() { rotolamento_tone_stop(); }
+
+void WebHost::WriteLine(std::string_view text) { rotolamento_console_line(std::string(text).c_str()); }
+
+void WebHost::WaitForRestart() {
+  ShowIfChanged();
+  TypedKeys().clear();
+  rotolamento_program_ended();
+  rotolamento_set_waiting(kEnded);
+  while (rotolamento_restart_wanted() == 0) rotolamento_sleep(1000, 1);
+  rotolamento_set_waiting(kRunning);
+  latest_ = FrameView{};
+  shown_version_ = ~std::uint64_t{0};
+  text_mode_shown_ = false;
+  last_deadline_ = -1e9;
+}
+
+}  // namespace rotolamento
+
+// Called by the page for every keydown it hears, while the program sleeps: 0 when the press
+// is nothing to the program (the browser may have it), 1 when the program received it, 2
+// for the fullscreen keys, 3 for the screenshot and recording keys (F12: the page leaves them
+// to the browser).
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const char* key, int shift, int ctrl,
+                                                         int alt) {
+  using namespace rotolamento;
+  const DomKeyDown down = MapDomKeyDown(code, key, KeyModifiers{shift != 0, ctrl != 0, alt != 0, false});
+  switch (down.host_key) {
+    case HostKey::kToggleFullscreen: return 2;
+    case HostKey::kScreenshot:
+    case HostKey::kRecord: return 3;
+    case HostKey::kNone: break;
+  }
+  for (KeyStroke k : down.strokes) TypedKeys().push_back(k);
+  return down.strokes.empty() ? 0 : 1;
+}
+
+// Where the page writes a key's KeyboardEvent.code and .key for rotolamento_key_down.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_key_buffer() {
+  static char buffer[128];
+  return buffer;
+}

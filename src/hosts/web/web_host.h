@@ -1,0 +1,39 @@
+// The browser host: a canvas, the page's keyboard, a WebAudio speaker and console lines under
+// the picture. Built with Asyncify, so every wait of the program gives the browser its turn.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace rotolamento {
+
+class WebHost final : public Host {
+ public:
+  WebHost();
+
+  bool OpenDisplay(int width, int height) override;
+  void CloseDisplay() override;
+  void Present(const FrameView& frame) override;
+  void PollKeys(KeyboardBuffer& keys) override;
+  void WaitForKey(KeyboardBuffer& keys) override;
+  void Delay(int ms, KeyboardBuffer& keys) override;
+  void StartTone(int hz) override;
+  void StopTone() override;
+  void WriteLine(std::string_view text) override;
+
+  // The program has ended: the page says so and this returns once the user asks for a new run.
+  void WaitForRestart();
+
+ private:
+  void ShowIfChanged();
+
+  FrameView latest_;
+  std::uint64_t shown_version_ = ~std::uint64_t{0};
+  bool text_mode_shown_ = false;
+  std::vector<std::uint32_t> rgba_;  // the canvas, 4:3
+  double last_deadline_ = -1e9;      // where the last Delay ended, by the page's clock
+};
+
+}  // namespace rotolamento

@@ -1,0 +1,38 @@
+// The functions the web host calls, for --js-library: each hands over to the page
+// (page.js), which owns the canvas, the bar, the console lines, the keyboard and the speaker.
+mergeInto(LibraryManager.library, {
+  rotolamento_show_picture: function (rgba, width, height) {
+    Module['page'].showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+  },
+  rotolamento_show_text_mode: function () {
+    Module['page'].showTextMode();
+  },
+  // The program's one way to wait: the browser runs until the page wakes it.
+  rotolamento_sleep__deps: ['$Asyncify'],
+  rotolamento_sleep: function (ms, wakeOnKey) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['page'].sleep(ms, wakeOnKey !== 0, wakeUp);
+    });
+  },
+  rotolamento_set_waiting: function (what) {
+    Module['page'].setWaiting(what);
+  },
+  rotolamento_keys_taken: function (count) {
+    Module['page'].keysTaken(count);
+  },
+  rotolamento_tone_start: function (hz) {
+    Module['page'].speaker.start(hz);
+  },
+  rotolamento_tone_stop: function () {
+    Module['page'].speaker.stop();
+  },
+  rotolamento_console_line: function (text) {
+    Module['page'].consoleLine(UTF8ToString(text));
+  },
+  rotolamento_program_ended: function () {
+    Module['page'].programEnded();
+  },
+  rotolamento_restart_wanted: function () {
+    return Module['page'].takeRestart() ? 1 : 0;
+  },
+});

@@ -1,0 +1,64 @@
+// The animation keeps the native pace, and the passage between reference frames sounds the
+// native tones on a WebAudio square wave.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import * as web from './support.mjs';
+
+const puppeteer = await web.loadPuppeteer();
+
+// Every oscillator the page starts: frequency, wave, and when it started and stopped.
+function watchOscillators() {
+  window.tones = [];
+  const create = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const oscillator = create.call(this);
+    const tone = { hz: null, type: null, start: null, stop: null };
+    window.tones.push(tone);
+    const setValueAtTime = oscillator.frequency.setValueAtTime.bind(oscillator.frequency);
+    oscillator.frequency.setValueAtTime = (value, time) => {
+      tone.hz = value;
+      return setValueAtTime(value, time);
+    };
+    const start = oscillator.start.bind(oscillator), stop = oscillator.stop.bind(oscillator);
+    oscillator.start = (time) => { tone.type = oscillator.type; tone.start = performance.now(); return start(time); };
+    oscillator.stop = (time) => { tone.stop = performance.now(); return stop(time); };
+    return oscillator;
+  };
+}
+
+let browser, server;
+before(async () => {
+  browser = await web.launch(puppeteer);
+  server = await web.serve();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('frames come at 100·FrameDelay + 10 ms, and a passage sounds 4000 Hz and then 3000 Hz', async (t) => {
+  const native = web.nativeRun('e p*5 Enter a Enter wait:3000 shot:passage').passage.json;
+  const page = await web.openPage(browser, server.url, { beforeLoad: watchOscillators });
+  await web.press(page, ['KeyE', ...Array(5).fill('KeyP'), 'Enter']);
+  await page.keyboard.press('KeyA');
+  // The motion at its start-up pace (FrameDelay 0): a picture every 10 ms.
+  await page.waitForFunction(() => window.rotolamento.shownAt.length >= 160, { timeout: 10000 });
+  const shownAt = await page.evaluate(() => window.rotolamento.shownAt.slice(-101));
+  const period = (shownAt[100] - shownAt[0]) / 100;
+  t.diagnostic(`frame period over 100 frames: ${period.toFixed(3)} ms`);
+  assert.ok(Math.abs(period - 10) <= 1, `frame period ${period.toFixed(3)} ms`);
+
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.tones.filter((t) => t.stop !== null).length >= 2, { timeout: 10000 });
+  const tones = await page.evaluate(() => window.tones);
+  assert.deepEqual(native.sounds.map((s) => s.hz), [4000, 3000]);
+  assert.deepEqual(tones.map((t) => [t.hz, t.type]), [[4000, 'square'], [3000, 'square']]);
+  for (const [i, tone] of tones.entries()) {
+    const ms = tone.stop - tone.start;
+    t.diagnostic(`${tone.hz} Hz for ${ms.toFixed(1)} ms (native ${native.sounds[i].ms} ms)`);
+    assert.ok(Math.abs(ms - native.sounds[i].ms) <= 15, `${tone.hz} Hz for ${ms.toFixed(1)} ms`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
