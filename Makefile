@@ -3,8 +3,8 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libpng-dev libgif-dev zlib1g-dev \
-                  console-data hershey-fonts-data
+BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libx11-dev libasound2-dev libpng-dev libgif-dev \
+                  zlib1g-dev console-data hershey-fonts-data
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 LINT_PACKAGES := clang-format clang-tidy git
 # nodejs from some other source brings its own npm, which Debian's npm package would conflict with.

@@ -63,9 +63,11 @@ void ConvertFrameBestPath(benchmark::State& state) {
 BENCHMARK(ConvertFrameBestPath)->Arg(480)->Arg(350)->Unit(benchmark::kMicrosecond);
 
 // The animation's frame loop at its fastest setting: present a new frame, wait 10 ms. With a
-// display the frame goes to a real window; without one only the wait is measured.
+// display the frame goes to a real window (and `shown_per_frame` should be 1); without one
+// only the wait is measured.
 void PresentAndDelay10(benchmark::State& state) {
-  auto host = MakeWindowHost();
+  ShowCounts counts;
+  auto host = MakeWindowHost(&counts);
   const bool windowed = host->OpenDisplay(640, 350);
   auto page = RandomPage(640, 350);
   FrameView frame;
@@ -75,6 +77,7 @@ void PresentAndDelay10(benchmark::State& state) {
   KeyboardBuffer keys;
   for (int i = 0; i < 10; ++i) host->Delay(10, keys);  // let the window settle
   std::vector<double> periods_ms;
+  const ShowCounts settled = counts;
   auto last = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ++frame.version;
@@ -90,6 +93,8 @@ void PresentAndDelay10(benchmark::State& state) {
   state.counters["median_ms"] = periods_ms[periods_ms.size() / 2];
   state.counters["p95_ms"] = periods_ms[periods_ms.size() * 95 / 100];
   state.counters["max_ms"] = periods_ms.back();
+  state.counters["shown_per_frame"] =
+      static_cast<double>(counts.pictures - settled.pictures) / static_cast<double>(periods_ms.size());
   state.SetLabel(windowed ? "window" : "no display");
 }
 BENCHMARK(PresentAndDelay10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);

@@ -1,5 +1,7 @@
 #include "hosts/sdl/sdl_audio.h"
 
+#include <alsa/error.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,6 +11,11 @@ namespace {
 
 constexpr double kPitClockHz = 1193182.0;
 constexpr int kMaxHarmonics = 64;  // enough for any audible tone; keeps the audio thread light
+
+// ALSA writes every failure to standard error, and SDL tries it wherever no sound server
+// runs: eight lines for a machine without a sound card. A missing device only means silence.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* /*fmt*/,
+                     ...) {}
 
 }  // namespace
 
@@ -67,6 +74,8 @@ Speaker::~Speaker() { Close(); }
 bool Speaker::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
+  // SDL opens the same ALSA library this program is linked with.
+  snd_lib_error_set_handler(&IgnoreAlsaError);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "hosts/files/png_writer.h"
 #include "hosts/sdl/sdl_audio.h"
@@ -56,8 +57,43 @@ std::string SaveScreenshot(const FrameView& frame) {
   return "cannot save the picture in the current directory";
 }
 
+// A copy of the picture on the screen, to tell a new picture from the same one drawn again.
+class ShownPicture {
+ public:
+  bool Holds(const FrameView& frame) const {
+    if (!valid_ || frame.width != width_ || frame.height != height_) return false;
+    if (frame.pixels == nullptr) return text_;
+    return !text_ && frame.palette == palette_ && std::equal(pixels_.begin(), pixels_.end(), frame.pixels);
+  }
+
+  void Keep(const FrameView& frame) {
+    valid_ = true;
+    text_ = frame.pixels == nullptr;
+    width_ = frame.width;
+    height_ = frame.height;
+    palette_ = frame.palette;
+    pixels_.clear();
+    if (!text_) pixels_.assign(frame.pixels, frame.pixels + PixelCount(frame));
+  }
+
+  void Forget() { valid_ = false; }
+
+ private:
+  static std::size_t PixelCount(const FrameView& frame) {
+    return static_cast<std::size_t>(std::max(frame.width, 0)) * static_cast<std::size_t>(std::max(frame.height, 0));
+  }
+
+  bool valid_ = false;
+  bool text_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  Palette palette_{};
+  std::vector<std::uint8_t> pixels_;
+};
+
 class SdlHost final : public WindowHost {
  public:
+  explicit SdlHost(ShowCounts* counts) : counts_(counts) {}
   ~SdlHost() override {
     if (recorder_.On()) StopRecording();  // closing the window or ending keeps what was recorded
     window_.reset();
@@ -79,39 +115,39 @@ class SdlHost final : public WindowHost {
 
   void CloseDisplay() override {
     latest_ = FrameView{};
-    picture_changed_ = true;
+    maybe_changed_ = true;
   }
 
   // The picture is shown by the wait that always follows, where its cost is part of the wait.
   void Present(const FrameView& frame) override {
     if (!window_) return;
-    if (frame.version != uploaded_version_) picture_changed_ = true;
     latest_ = frame;
+    if (frame.version != seen_version_) {
+      seen_version_ = frame.version;
+      maybe_changed_ = true;
+    }
   }
 
   void PollKeys(KeyboardBuffer& keys) override {
+    if (!window_) return;
     DrainEvents(keys);
-    // A wait with time to spare shows the picture better; only one overdue by a whole
-    // refresh (no such wait came) is shown here.
-    if (const auto due = PendingDue(); due && Clock::now() >= *due + window_->RefreshInterval()) Show();
+    // The wait that follows shows the picture; only a loop that never waits gets it shown
+    // here, once a refresh.
+    if (Clock::now() >= last_drawn_ + window_->RefreshInterval()) ShowIfNeeded();
   }
 
   void WaitForKey(KeyboardBuffer& keys) override {
     if (!window_) throw ProgramEnd{0};  // no window, no keyboard: the wait could never end
     for (;;) {
       DrainEvents(keys);
-      ShowIfDue(Clock::time_point::max());
+      ShowIfNeeded();
       if (keys.CharacterWaiting() || (pointer_ != nullptr && !pointer_->Empty())) return;
       SDL_Event event;
-      bool got = false;
-      if (const auto due = PendingDue()) {
-        got = SDL_WaitEventTimeout(&event, std::max(1, WholeMsUntil(*due))) == 1;
-      } else if (TitleTicking()) {
-        got = SDL_WaitEventTimeout(&event, 200) == 1;
-      } else {
-        got = SDL_WaitEvent(&event) == 1;
+      if (TitleTicking()) {
+        if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
+      } else if (SDL_WaitEvent(&event) == 1) {
+        HandleEvent(event, keys);
       }
-      if (got) HandleEvent(event, keys);
     }
   }
 
@@ -128,21 +164,16 @@ class SdlHost final : public WindowHost {
     for (;;) {
       if (window_) {
         DrainEvents(keys);
-        ShowIfDue(deadline);
+        ShowIfNeeded();
       }
-      const Clock::time_point now = Clock::now();
-      if (now >= deadline) return;
-      Clock::time_point wake = deadline;
-      if (const auto due = PendingDue(); due && std::max(now, *due) + show_cost_ <= deadline) {
-        wake = std::max(now, *due);
-      }
-      const int whole_ms = WholeMsUntil(wake);
+      if (Clock::now() >= deadline) return;
+      const int whole_ms = WholeMsUntil(deadline);
       SDL_Event event;
       if (window_ && whole_ms > 0) {
         if (SDL_WaitEventTimeout(&event, whole_ms) == 1) HandleEvent(event, keys);
       } else {
         // The last fraction of a millisecond, or a run without a window.
-        std::this_thread::sleep_until(wake);
+        std::this_thread::sleep_until(deadline);
       }
     }
   }
@@ -158,32 +189,24 @@ class SdlHost final : public WindowHost {
     return left < 0 ? 0 : static_cast<int>(left);
   }
 
-  // When the picture waiting to be shown may be shown: one refresh after the last.
-  std::optional<Clock::time_point> PendingDue() const {
-    if (!window_ || (!picture_changed_ && !repaint_)) return std::nullopt;
-    return last_shown_ + window_->RefreshInterval();
-  }
-
-  // Shows the waiting picture if its time has come and showing it ends by `finish_by`: a
-  // Delay stays exact, and a picture it has no time for waits for the next wait.
-  void ShowIfDue(Clock::time_point finish_by) {
-    const auto due = PendingDue();
-    const Clock::time_point now = Clock::now();
-    if (due && now >= *due && (finish_by == Clock::time_point::max() || now + show_cost_ <= finish_by)) Show();
-  }
-
-  void Show() {
-    const Clock::time_point start = Clock::now();
-    if (picture_changed_) {
-      window_->Upload(latest_);
-      uploaded_version_ = latest_.version;
-      picture_changed_ = false;
+  // Shows the picture handed over last if it is not the one on the screen, and draws the
+  // window again if it asked for it: every picture once, and nothing when nothing changed.
+  void ShowIfNeeded() {
+    if (maybe_changed_) {
+      maybe_changed_ = false;
+      if (!shown_.Holds(latest_)) {
+        shown_.Keep(latest_);
+        window_->Upload(latest_);
+        repaint_ = true;
+        if (counts_ != nullptr) ++counts_->pictures;
+      }
     }
+    if (!repaint_) return;
+    repaint_ = false;
     window_->Draw();
     recorder_.Shown(latest_, NowMs());
-    repaint_ = false;
-    last_shown_ = Clock::now();
-    show_cost_ = std::min<Clock::duration>(last_shown_ - start, std::chrono::milliseconds(8));
+    last_drawn_ = Clock::now();
+    if (counts_ != nullptr) ++counts_->draws;
   }
 
   void DrainEvents(KeyboardBuffer& keys) {
@@ -281,8 +304,9 @@ class SdlHost final : public WindowHost {
         repaint_ = true;
         break;
       case SDL_RENDER_DEVICE_RESET:
-        if (window_) window_->RecreateTextures();
-        picture_changed_ = repaint_ = true;
+        if (window_) window_->DeviceLost();
+        shown_.Forget();
+        maybe_changed_ = repaint_ = true;
         break;
       default: break;
     }
@@ -301,9 +325,12 @@ class SdlHost final : public WindowHost {
         if (window_) window_->UpdateRefreshInterval();
         repaint_ = true;
         break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (window_) window_->Resized();
+        repaint_ = true;
+        break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
       default: break;
@@ -364,14 +391,15 @@ class SdlHost final : public WindowHost {
     if (down.stroke) keys.Push(*down.stroke);
   }
 
+  ShowCounts* counts_;
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
-  FrameView latest_;              // the picture handed over last
-  bool picture_changed_ = false;  // `latest_` is not what the window holds
-  bool repaint_ = false;          // the window must be drawn again
-  std::uint64_t uploaded_version_ = ~std::uint64_t{0};
-  Clock::time_point last_shown_{};
-  Clock::duration show_cost_{};         // what the last showing took
+  FrameView latest_;  // the picture handed over last
+  std::uint64_t seen_version_ = ~std::uint64_t{0};
+  bool maybe_changed_ = false;  // `latest_` may differ from the picture shown
+  ShownPicture shown_;
+  bool repaint_ = false;  // the window must be drawn again
+  Clock::time_point last_drawn_{};
   PointerQueue* pointer_ = nullptr;     // while the program takes the pointer
   std::optional<SDL_FingerID> finger_;  // the finger down, acting as the mouse button
   Uint16 key_mods_ = 0;                 // as of the last key event, in event order
@@ -384,6 +412,6 @@ class SdlHost final : public WindowHost {
 
 }  // namespace
 
-std::unique_ptr<WindowHost> MakeWindowHost() { return std::make_unique<SdlHost>(); }
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts) { return std::make_unique<SdlHost>(counts); }
 
 }  // namespace rotolamento

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/frame_convert.h"
+#include "hosts/sdl/window_manager.h"
 
 namespace rotolamento {
 namespace {
@@ -18,7 +18,19 @@ bool IsInvisibleDriver(const char* name) {
   return name == nullptr || std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0;
 }
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// Through the GPU where the renderer has one; by hand into the window surface where it would
+// draw with the processor anyway.
+std::unique_ptr<WindowPainter> MakePainter(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer != nullptr && !RendersInSoftware(renderer)) return MakeRendererPainter(renderer);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  // Otherwise SDL would show the window surface through OpenGL too.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (auto painter = MakeSurfacePainter(window)) return painter;
+  renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer == nullptr ? nullptr : MakeRendererPainter(renderer);
+}
 
 }  // namespace
 
@@ -34,20 +46,24 @@ SDL_Point InitialWindowSize(int usable_width, int usable_height) {
   return {fit.w, fit.h};
 }
 
-SDL_Rect PictureRect(int area_width, int area_height) {
-  int w = area_width;
-  int h = area_height;
-  if (area_width * 3 >= area_height * 4) {
-    w = (area_height * 4 + 1) / 3;
-  } else {
-    h = (area_width * 3 + 2) / 4;
-  }
-  w = std::min(w, area_width);
-  h = std::min(h, area_height);
-  return {(area_width - w) / 2, (area_height - h) / 2, w, h};
+VideoDrivers VideoDriversToTry(const std::function<const char*(const char*)>& env) {
+  auto set = [&env](const char* name) {
+    const char* value = env(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("SDL_VIDEODRIVER")) return VideoDrivers::kAny;
+  // A relative WAYLAND_DISPLAY is a socket in XDG_RUNTIME_DIR.
+  const char* wayland = env("WAYLAND_DISPLAY");
+  if (set("WAYLAND_DISPLAY") && (wayland[0] == '/' || set("XDG_RUNTIME_DIR"))) return VideoDrivers::kAny;
+  return set("DISPLAY") ? VideoDrivers::kX11Only : VideoDrivers::kNone;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open() {
+  switch (VideoDriversToTry([](const char* name) { return SDL_getenv(name); })) {
+    case VideoDrivers::kNone: return nullptr;
+    case VideoDrivers::kX11Only: SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11"); break;
+    case VideoDrivers::kAny: break;
+  }
   // The program paces itself; a renderer that waited for the display would slow it down.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -59,39 +75,34 @@ std::unique_ptr<SdlWindow> SdlWindow::Open() {
   SDL_Rect usable{0, 0, kPictureWidth + kFrameAllowanceX, kPictureHeight + kFrameAllowanceY};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const SDL_Point size = InitialWindowSize(usable.w, usable.h);
+  // Hidden until the way of drawing is chosen: choosing may make the window anew.
   SDL_Window* window = SDL_CreateWindow("Rotolamento", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) {
+  auto painter = MakePainter(window);
+  if (painter == nullptr) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, kPictureWidth / 2, kPictureHeight / 2);
-  std::unique_ptr<SdlWindow> result(new SdlWindow(window, renderer));
+  SDL_ShowWindow(window);
+  std::unique_ptr<SdlWindow> result(new SdlWindow(window, std::move(painter)));
   result->Draw();
   SDL_StartTextInput();
   return result;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    max_texture_size_ = std::min(info.max_texture_width, info.max_texture_height);
-  }
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<WindowPainter> painter)
+    : window_(window), painter_(std::move(painter)) {
   UpdateRefreshInterval();
-  MakeSourceTexture(kPictureWidth, kPictureHeight);
 }
 
 SdlWindow::~SdlWindow() {
-  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
-  if (source_ != nullptr) SDL_DestroyTexture(source_);
-  SDL_DestroyRenderer(renderer_);
+  painter_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -104,106 +115,52 @@ void SdlWindow::UpdateRefreshInterval() {
   refresh_interval_ = std::chrono::nanoseconds(1'000'000'000 / hz);
 }
 
-bool SdlWindow::MakeSourceTexture(int width, int height) {
-  if (source_ != nullptr) SDL_DestroyTexture(source_);
-  source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  source_width_ = source_ == nullptr ? 0 : width;
-  source_height_ = source_ == nullptr ? 0 : height;
-  if (source_ != nullptr) SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-  return source_ != nullptr;
-}
-
-void SdlWindow::RecreateTextures() {
-  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
-  scaled_ = nullptr;
-  scaled_width_ = scaled_height_ = 0;
-  picture_width_ = picture_height_ = 0;
-  MakeSourceTexture(std::max(source_width_, kPictureWidth), std::max(source_height_, kPictureHeight));
-}
-
-void SdlWindow::Upload(const FrameView& frame) {
-  picture_width_ = picture_height_ = 0;
-  if (frame.pixels == nullptr || frame.width <= 0 || frame.height <= 0) return;
-  if (frame.width > source_width_ || frame.height > source_height_) {
-    if (!MakeSourceTexture(std::max(frame.width, source_width_), std::max(frame.height, source_height_))) return;
-  }
-  const SDL_Rect rows{0, 0, frame.width, frame.height};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(source_, &rows, &pixels, &pitch) != 0) return;
-  FrameToArgb(frame, pixels, static_cast<std::size_t>(pitch));
-  SDL_UnlockTexture(source_);
-  picture_width_ = frame.width;
-  picture_height_ = frame.height;
-  scaled_stale_ = true;
-}
-
-bool SdlWindow::EnsureScaledTexture(int width, int height) {
-  if (scaled_ != nullptr && scaled_width_ == width && scaled_height_ == height) return true;
-  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
-  scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  scaled_width_ = scaled_ == nullptr ? 0 : width;
-  scaled_height_ = scaled_ == nullptr ? 0 : height;
-  if (scaled_ != nullptr) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
-  scaled_stale_ = true;
-  return scaled_ != nullptr;
-}
-
-void SdlWindow::Draw() {
-  int area_width = 0;
-  int area_height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &area_width, &area_height) != 0) return;
-  const SDL_Rect target = PictureRect(area_width, area_height);
-  const bool picture = picture_width_ > 0 && source_ != nullptr && target.w > 0 && target.h > 0;
-  bool scaled = false;
-  if (picture && SDL_RenderTargetSupported(renderer_)) {
-    // Whole-pixel enlargement to at least the target size; the reduction that follows then
-    // only softens the pixel edges by less than a pixel of the window.
-    int kx = CeilDiv(target.w, picture_width_);
-    int ky = CeilDiv(target.h, picture_height_);
-    if (max_texture_size_ > 0) {
-      kx = std::clamp(kx, 1, std::max(1, max_texture_size_ / picture_width_));
-      ky = std::clamp(ky, 1, std::max(1, max_texture_size_ / picture_height_));
-    }
-    if (EnsureScaledTexture(kx * picture_width_, ky * picture_height_)) {
-      if (!scaled_stale_) {
-        scaled = true;
-      } else if (SDL_SetRenderTarget(renderer_, scaled_) == 0) {
-        const SDL_Rect rows{0, 0, picture_width_, picture_height_};
-        scaled = SDL_RenderCopy(renderer_, source_, &rows, nullptr) == 0;
-        SDL_SetRenderTarget(renderer_, nullptr);
-        scaled_stale_ = !scaled;
-      }
-    }
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (picture) {
-    if (scaled) {
-      SDL_RenderCopy(renderer_, scaled_, nullptr, &target);
-    } else {
-      const SDL_Rect rows{0, 0, picture_width_, picture_height_};
-      SDL_RenderCopy(renderer_, source_, &rows, &target);
-    }
-  }
-  SDL_RenderPresent(renderer_);
-}
-
 void SdlWindow::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-    // A keyboard-only program: no pointer over the full-screen picture.
-    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+  bool fullscreen = false;
+  if (covering_) {
+    Uncover();
+  } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) return;
+  } else if (!HasWindowManager(window_)) {
+    // SDL would ask for full screen, nobody would grant it, and SDL would believe the window
+    // as large as the display while it stays as it was.
+    CoverDisplay();
+    fullscreen = covering_;
+  } else {
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    fullscreen = true;
   }
+  // A keyboard-only program: no pointer over the full-screen picture.
+  SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void SdlWindow::CoverDisplay() {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  SDL_RaiseWindow(window_);
+  covering_ = true;
+}
+
+void SdlWindow::Uncover() {
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  covering_ = false;
 }
 
 PointerGeometry SdlWindow::Geometry() const {
   PointerGeometry g;
   SDL_GetWindowSize(window_, &g.window_width, &g.window_height);
-  if (SDL_GetRendererOutputSize(renderer_, &g.area_width, &g.area_height) != 0) return {};
+  // Both painters draw into the window's pixels, more of them than points on a dense screen.
+  SDL_GetWindowSizeInPixels(window_, &g.area_width, &g.area_height);
   g.picture = PictureRect(g.area_width, g.area_height);
-  g.picture_width = picture_width_;
-  g.picture_height = picture_height_;
+  g.picture_width = picture_size_.x;
+  g.picture_height = picture_size_.y;
   return g;
 }
 

@@ -1,20 +1,27 @@
 // The real window: its size and letterbox, the program's title screen in it on an X server
-// of its own, ending with the U key, the mouse on the velocity arrows and the point chooser,
-// and the graphics error when there is no display.
+// of its own, ending with the U key; full screen there without a window manager; every new
+// picture shown once; the mouse on the velocity arrows and the point chooser; the graphics
+// error when there is no display; and on standard error never a word of the libraries.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "child_process.h"
+#include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/sdl_window.h"
 #include "platform/palette.h"
 #include "support/gif_frames.h"
@@ -86,17 +93,17 @@ bool Near(Rgb a, Rgb b) {
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-// The title screen as the window shows it, letterboxed, checked at places given in the
-// program's own 640x480 coordinates; the failures, one line each.
-std::string TitleScreenFaults(const Picture& shot) {
-  const SDL_Rect r = PictureRect(shot.width, shot.height);
+// The title screen as a screenshot shows it, whole and 4:3 in `r` with black all round,
+// checked at places given in the program's own 640x480 coordinates; the failures, one line each.
+std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
   auto window_x = [&](double x) { return r.x + static_cast<int>(x * r.w / 640.0); };
   auto window_y = [&](double y) { return r.y + static_cast<int>(y * r.h / 480.0); };
   std::string faults;
-  if (r.x < 2 && r.y < 2) faults += "the window is not the letterboxing size the test asked for\n";
   const SDL_Point bars[] = {{r.x / 2, r.y / 2}, {shot.width - 1 - r.x / 2, shot.height - 1 - r.y / 2}};
   for (const SDL_Point bar : bars) {
-    if (!Near(shot.At(bar.x, bar.y), Rgb{0, 0, 0})) faults += "no black bar beside the picture\n";
+    if ((r.x >= 2 || r.y >= 2) && !Near(shot.At(bar.x, bar.y), Rgb{0, 0, 0})) {
+      faults += "no black bar beside the picture\n";
+    }
   }
   struct Solid {
     const char* what;
@@ -178,27 +185,64 @@ class WindowRun : public ::testing::Test {
 
   std::string X11(const std::string& command) { return "env DISPLAY=" + display_ + " " + command; }
 
-  // Starts the program and gives its window, resized to `size` ("W H").
-  std::string StartProgram(const std::string& size) {
-    const std::string out = (dir_ / "program.out").string();
+  // Starts the program on the server and finds its window.
+  std::string StartProgram(std::vector<EnvChange> env) {
     // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
     // they are no leak of ours.
-    program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM},
-                                   {{"DISPLAY", display_},
-                                    {"SDL_AUDIODRIVER", "dummy"},
-                                    {"SDL_VIDEODRIVER", std::nullopt},
-                                    {"WAYLAND_DISPLAY", std::nullopt},
-                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                   out);
-    EXPECT_TRUE(program_.Running());
+    env.insert(env.end(), {{"DISPLAY", display_},
+                           {"SDL_VIDEODRIVER", std::nullopt},
+                           {"WAYLAND_DISPLAY", std::nullopt},
+                           {"ASAN_OPTIONS", "detect_leaks=0"}});
+    program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, Output());
+    if (!program_.Running()) return "";
     const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
-    if (!found) {
-      ADD_FAILURE() << testing::ReadFile(out);
-      return "";
+    return found ? found->substr(0, found->find('\n')) : "";
+  }
+
+  std::string Output() const { return (dir_ / "program.out").string(); }
+
+  // Screenshots of `what` (a window, or "root") until the title screen is seen whole in the
+  // picture rectangle that `rect` gives for the screenshot's size; the faults of the last one.
+  std::string TitleScreenSeen(const std::string& what, const std::function<SDL_Rect(const Picture&)>& rect) {
+    const std::string shot_path = (dir_ / "shot.png").string();
+    std::string faults = "no screenshot";
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+      if (testing::RunCommand(X11("import -window " + what + " png:" + shot_path), 10s)) {
+        if (const auto shot = ReadPng(shot_path)) {
+          faults = TitleScreenFaults(*shot, rect(*shot));
+          if (faults.empty()) break;
+        }
+      }
+      std::this_thread::sleep_for(100ms);
     }
-    const std::string window = found->substr(0, found->find('\n'));
-    EXPECT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " " + size), 10s));
-    return window;
+    return faults;
+  }
+
+  // Where xdotool says the window is: x, y, width, height.
+  std::optional<SDL_Rect> Geometry(const std::string& window) {
+    const auto text = testing::RunCommand(X11("xdotool getwindowgeometry --shell " + window), 10s);
+    if (!text) return std::nullopt;
+    SDL_Rect r{-1, -1, -1, -1};
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string name = line.substr(0, eq);
+      const int value = std::atoi(line.c_str() + eq + 1);
+      if (name == "X") r.x = value;
+      if (name == "Y") r.y = value;
+      if (name == "WIDTH") r.w = value;
+      if (name == "HEIGHT") r.h = value;
+    }
+    return r;
+  }
+
+  // The program may be gone before the key's release reaches the window, so xdotool's own
+  // outcome says nothing.
+  void EndWithU(const std::string& window) {
+    testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
+    EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+    EXPECT_EQ(testing::ReadFile(Output()), "tesina terminata.\n") << testing::ReadFile(Output() + ".err");
   }
 
   // Screenshots of the window until one shows no faults, for up to 10 s: the last faults.
@@ -224,18 +268,18 @@ class WindowRun : public ::testing::Test {
 };
 
 TEST_F(WindowRun, ShowsTheTitleScreenAndEndsWithU) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
   // Not 4:3 and no whole multiple of the picture: bars beside it, and a scale of 1.3.
-  const std::string window = StartProgram("1000 624");
-  ASSERT_FALSE(window.empty());
+  ASSERT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s));
   // The window is black until the program has drawn and presented the title.
-  EXPECT_EQ(AwaitPicture(window, TitleScreenFaults), "");
-
-  // The program may be gone before the key's release reaches the window, so xdotool's own
-  // outcome says nothing.
-  testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
-  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
-  const std::string out = (dir_ / "program.out").string();
-  EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n") << testing::ReadFile(out + ".err");
+  EXPECT_EQ(TitleScreenSeen(window,
+                            [](const Picture& shot) {
+                              EXPECT_EQ(shot.width, 1000);
+                              return PictureRect(shot.width, shot.height);
+                            }),
+            "");
+  EndWithU(window);
 }
 
 // Window pixels of `colour` over a rectangle given in the picture's own pixels.
@@ -251,9 +295,14 @@ int CountInPicture(const Picture& shot, int picture_height, int x1, int y1, int 
 }
 
 TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
-  const std::string window = StartProgram("1000 624");  // the picture 832x624 between bars of 84 px
-  ASSERT_FALSE(window.empty());
-  ASSERT_EQ(AwaitPicture(window, TitleScreenFaults), "");
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  // The picture 832x624 between bars of 84 px.
+  ASSERT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s));
+  const auto title_seen = [&] {
+    return TitleScreenSeen(window, [](const Picture& shot) { return PictureRect(shot.width, shot.height); });
+  };
+  ASSERT_EQ(title_seen(), "");
   // The centre of a picture pixel, in window coordinates.
   const SDL_Rect r = PictureRect(1000, 624);
   auto at = [&](int x, int y, int picture_height) {
@@ -309,7 +358,7 @@ TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
   EXPECT_EQ(AwaitPicture(window, [&](const Picture& p) { return cross_hairs(p) == 0 ? "" : "still choosing"; }), "");
 
   xdotool("key --window " + window + " Escape");
-  ASSERT_EQ(AwaitPicture(window, TitleScreenFaults), "");
+  ASSERT_EQ(title_seen(), "");
   xdotool("key --window " + window + " u");
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
 }
@@ -387,24 +436,191 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   EXPECT_EQ(rows[1][1], "menu");
 }
 
-TEST(NoDisplay, GivesTheGraphicsErrorLine) {
-  const auto dir = std::filesystem::temp_directory_path();
-  const std::vector<EnvChange> cases[] = {
-      {{"SDL_VIDEODRIVER", "offscreen"}},  // invisible: refused even where there is a display
-      {{"SDL_VIDEODRIVER", "dummy"}},
-      {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
+// No window manager answers a request for full screen: the window must cover the screen by
+// itself, and come back as it was. The sound card asked for does not exist: ALSA stays quiet.
+TEST_F(WindowRun, FullScreenWithoutAWindowManagerAndNothingOnStandardError) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "hw:99"}});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  const auto start = Geometry(window);
+  ASSERT_TRUE(start.has_value());
+  // The server's screen is 1280x1024: the picture 1280x960 between bars above and below.
+  const auto screen = [](const Picture& shot) {
+    EXPECT_EQ(shot.width, 1280);
+    EXPECT_EQ(shot.height, 1024);
+    return SDL_Rect{0, 32, 1280, 960};
   };
-  for (const auto& env : cases) {
+  const auto whole_window = [](const Picture& shot) { return PictureRect(shot.width, shot.height); };
+  EXPECT_EQ(TitleScreenSeen(window, whole_window), "") << "before full screen";
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(testing::RunCommand(X11("xdotool key --window " + window + " F11"), 10s));
+    EXPECT_EQ(TitleScreenSeen("root", screen), "") << "full screen";
+    ASSERT_TRUE(testing::RunCommand(X11("xdotool key --window " + window + " F11"), 10s));
+    EXPECT_EQ(TitleScreenSeen(window, whole_window), "") << "back in the window";
+    const auto back = Geometry(window);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->w, start->w);
+    EXPECT_EQ(back->h, start->h);
+    EXPECT_EQ(back->x, start->x);
+    EXPECT_EQ(back->y, start->y);
+  }
+  EndWithU(window);
+  EXPECT_EQ(testing::ReadFile(Output() + ".err"), "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+using LibraryAllocations = __lsan::ScopedDisabler;
+#else
+struct LibraryAllocations {};
+#endif
+
+// Scoped environment changes for this process.
+class ProcessEnv {
+ public:
+  explicit ProcessEnv(const std::vector<EnvChange>& changes) {
+    for (const auto& [name, value] : changes) {
+      const char* old = std::getenv(name.c_str());
+      saved_.push_back({name, old == nullptr ? std::nullopt : std::optional<std::string>(old)});
+      Set(name, value);
+    }
+  }
+  ~ProcessEnv() {
+    for (const auto& [name, value] : saved_) Set(name, value);
+  }
+  ProcessEnv(const ProcessEnv&) = delete;
+  ProcessEnv& operator=(const ProcessEnv&) = delete;
+
+ private:
+  static void Set(const std::string& name, const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+  std::vector<EnvChange> saved_;
+};
+
+// The animation's loop at its fastest, through the window host of this process: every new
+// picture reaches the screen once, a picture already there is never drawn again, and what the
+// window shows in the end is the last picture, nothing left of those before.
+TEST_F(WindowRun, ShowsEveryNewPictureOnce) {
+  const ProcessEnv env({{"DISPLAY", display_},
+                        {"SDL_VIDEODRIVER", std::nullopt},
+                        {"WAYLAND_DISPLAY", std::nullopt},
+                        {"SDL_AUDIODRIVER", "dummy"}});
+  ShowCounts counts;
+  auto host = MakeWindowHost(&counts);
+  {
+    // The D-Bus and GL client libraries keep a few allocations to the end; in a sanitizer
+    // build they are no leak of ours.
+    [[maybe_unused]] const LibraryAllocations libraries;
+    ASSERT_TRUE(host->OpenDisplay(640, 480));
+  }
+  std::vector<std::uint8_t> page(640u * 480u, 0);
+  FrameView frame;
+  frame.pixels = page.data();
+  frame.width = 640;
+  frame.height = 480;
+  frame.version = 1;
+  KeyboardBuffer keys;
+  host->Present(frame);
+  host->Delay(500, keys);  // time for the window to settle on the screen
+  const ShowCounts settled = counts;
+  EXPECT_EQ(settled.pictures, 1u);
+
+  // As the animation does: present, wait 10 ms, present again and look at the keyboard.
+  const auto next_frame = [&] {
+    host->Present(frame);
+    host->Delay(10, keys);
+    host->Present(frame);
+    host->PollKeys(keys);
+  };
+  // A trail of dots that stays, and a square that moves all over the picture.
+  auto square = [&page](int i, std::uint8_t colour) {
+    const int x0 = i * 53 % 630;
+    const int y0 = i * 37 % 470;
+    for (int y = y0; y < y0 + 6; ++y) {
+      for (int x = x0; x < x0 + 6; ++x) page[static_cast<std::size_t>(y * 640 + x)] = colour;
+    }
+  };
+  const int frames = 50;
+  for (int i = 1; i <= frames; ++i) {
+    square(i - 1, kBlack);
+    square(i, kYellow);
+    page[static_cast<std::size_t>(i * 9 * 640 + i * 12)] = kWhite;
+    ++frame.version;
+    next_frame();
+  }
+  EXPECT_EQ(counts.pictures - settled.pictures, static_cast<std::uint64_t>(frames));
+  EXPECT_EQ(counts.draws - settled.draws, static_cast<std::uint64_t>(frames));
+
+  // The same picture again, under its version or a new one: nothing to draw.
+  for (int i = 0; i < 10; ++i) {
+    frame.version += static_cast<std::uint64_t>(i % 2);
+    next_frame();
+  }
+  EXPECT_EQ(counts.pictures - settled.pictures, static_cast<std::uint64_t>(frames));
+  EXPECT_EQ(counts.draws - settled.draws, static_cast<std::uint64_t>(frames));
+
+  const auto found = testing::RunCommand(X11("xdotool search --name '^Rotolamento$'"), 10s);
+  ASSERT_TRUE(found.has_value());
+  const std::string shot_path = (dir_ / "shot.png").string();
+  const std::string window = found->substr(0, found->find('\n'));
+  ASSERT_TRUE(testing::RunCommand(X11("import -window " + window + " png:" + shot_path), 10s));
+  const auto shot = ReadPng(shot_path);
+  ASSERT_TRUE(shot.has_value());
+  const SDL_Rect r = PictureRect(shot->width, shot->height);
+  int wrong = 0;
+  for (int y = 0; y < r.h; ++y) {
+    for (int x = 0; x < r.w; ++x) {
+      const auto at = static_cast<std::size_t>(SourceIndex(y, r.h, 480) * 640 + SourceIndex(x, r.w, 640));
+      wrong += shot->At(r.x + x, r.y + y) == kDefaultPalette[page[at]] ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "window pixels not showing the last picture, of " << r.w << "x" << r.h;
+
+  // Only the palette changes: a new picture.
+  frame.palette[0] = kDefaultPalette[kBlue];
+  ++frame.version;
+  next_frame();
+  EXPECT_EQ(counts.pictures - settled.pictures, static_cast<std::uint64_t>(frames + 1));
+}
+
+// Without a display server to reach: the graphics error line, and not a word more.
+TEST(NoDisplay, GivesTheGraphicsErrorLineAlone) {
+  const auto dir = std::filesystem::temp_directory_path();
+  // Library allocations kept to the end are no leak of ours.
+  const std::vector<EnvChange> nothing = {{"DISPLAY", std::nullopt},
+                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                          {"XDG_RUNTIME_DIR", std::nullopt},
+                                          {"ASAN_OPTIONS", "detect_leaks=0"}};
+  auto with = [&nothing](std::vector<EnvChange> changes) {
+    changes.insert(changes.begin(), nothing.begin(), nothing.end());
+    return changes;
+  };
+  const std::pair<const char*, std::vector<EnvChange>> cases[] = {
+      // Invisible: refused even where there is a display.
+      {"offscreen", {{"SDL_VIDEODRIVER", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}}},
+      {"dummy", {{"SDL_VIDEODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}}},
+      {"nothing set", with({{"SDL_VIDEODRIVER", std::nullopt}})},
+      {"x11 asked for, no display", with({{"SDL_VIDEODRIVER", "x11"}})},
+      {"an X server nobody runs", with({{"SDL_VIDEODRIVER", std::nullopt}, {"DISPLAY", ":97"}})},
+      {"Wayland without its runtime directory", with({{"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", "w-9"}})},
+  };
+  for (const auto& [what, env] : cases) {
     const std::string out = (dir / ("rotolamento-nodisplay-" + std::to_string(getpid()))).string();
     auto program = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, out);
-    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(1)) << *env[0].second << ": a failure, not a normal end";
+    EXPECT_EQ(program.WaitFor(10s), std::optional<int>(1)) << what << ": a failure, not a normal end";
     const std::string text = testing::ReadFile(out);
+    const std::string errors = testing::ReadFile(out + ".err");
     std::filesystem::remove(out);
     std::filesystem::remove(out + ".err");
     const std::string prefix = " errore grafico: ";
-    EXPECT_EQ(text.rfind(prefix, 0), 0u) << *env[0].second << ": " << text;
+    EXPECT_EQ(text.rfind(prefix, 0), 0u) << what << ": " << text;
     EXPECT_GT(text.size(), prefix.size() + 1) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+    EXPECT_EQ(errors, "") << what;
   }
 }
 
