@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace {
 
 using namespace rotolamento;
 
+constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
+
 int Fail(const std::string& message) {
   std::cerr << "rotolamento: " << message << "\n"
             << "try 'rotolamento --help'\n";
@@ -27,10 +30,18 @@ int Fail(const std::string& message) {
 int RunHeadless(const CommandLine& cl) {
   std::string text = cl.keys;
   if (cl.keys_file) {
-    std::ifstream in(*cl.keys_file);
-    if (!in) return Fail("cannot read the key file '" + *cl.keys_file + "'");
+    const std::string& file = *cl.keys_file;
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return Fail("cannot read the key file '" + file + "'");
+    if (!std::filesystem::is_regular_file(status)) return Fail("the key file '" + file + "' is not a regular file");
+    if (std::filesystem::file_size(file, error) > kMaxKeyFileBytes) {
+      return Fail("the key file '" + file + "' is larger than 16 MB");
+    }
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream all;
-    all << in.rdbuf();
+    if (in) all << in.rdbuf();
+    if (!in || in.bad()) return Fail("cannot read the key file '" + file + "'");
     text = all.str();
   }
   KeyScript script;
@@ -58,6 +69,20 @@ int RunHeadless(const CommandLine& cl) {
   }
 }
 
+// The program itself, on the window or headless; running out of memory ends it with a message.
+int Run(const CommandLine& cl) {
+  try {
+    if (cl.action == CommandLine::Action::kHeadless) return RunHeadless(cl);
+    auto host = MakeWindowHost();
+    ProgramOptions options;
+    options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
+    return RunProgram(*host, options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "rotolamento: out of memory" << std::endl;
+    return kExitFailure;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,11 +96,8 @@ int main(int argc, char** argv) {
   switch (cl.action) {
     case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
     case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
-    case CommandLine::Action::kHeadless: return RunHeadless(cl);
+    case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }
-  auto host = MakeWindowHost();
-  ProgramOptions options;
-  options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
-  return RunProgram(*host, options);
+  return Run(cl);
 }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "hosts/files/json_writer.h"
-
 namespace rotolamento {
 namespace {
 
@@ -13,17 +11,10 @@ constexpr std::array<const char*, kDisplaySwitchCount> kSwitchNames = {
 
 }  // namespace
 
-std::string MotionStateJson(const MotionState& m) {
-  JsonWriter json;
-  json.BeginObject();
-  auto number = [&](const char* name, double value) {
-    json.Key(name);
-    json.Number(value);
-  };
-  auto boolean = [&](const char* name, bool value) {
-    json.Key(name);
-    json.Bool(value);
-  };
+SnapshotJson MotionStateJson(const MotionState& m) {
+  SnapshotJson json;
+  auto number = [&](const char* name, double value) { json[name] = JsonNumber(value); };
+  auto boolean = [&](const char* name, bool value) { json[name] = value; };
   number("CentreVelocity", m.CentreVelocity);
   number("ContactVelocity", m.ContactVelocity);
   number("IcrOffset", m.IcrOffset);
@@ -58,11 +49,10 @@ std::string MotionStateJson(const MotionState& m) {
   number("GuideImage", static_cast<double>(m.GuideImage.size()));
   number("VelocityTipCentre", m.VelocityTipCentre);
   number("VelocityTipContact", m.VelocityTipContact);
-  json.Key("DisplayOptions");
-  json.BeginObject();
-  for (int n = 1; n <= kDisplaySwitchCount; ++n)
-    boolean(kSwitchNames[static_cast<std::size_t>(n - 1)], m.DisplayOptions[n]);
-  json.EndObject();
+  SnapshotJson& options = json["DisplayOptions"] = SnapshotJson::object();
+  for (int n = 1; n <= kDisplaySwitchCount; ++n) {
+    options[kSwitchNames[static_cast<std::size_t>(n - 1)]] = m.DisplayOptions[n];
+  }
   boolean("PointChosen", m.PointChosen);
   number("PointRadius", m.PointRadius);
   number("PointAngle", m.PointAngle);
@@ -71,8 +61,7 @@ std::string MotionStateJson(const MotionState& m) {
   number("Command", m.Command);
   number("KeyChar", m.KeyChar);
   boolean("KeyExtended", m.KeyExtended);
-  json.EndObject();
-  return json.Text();
+  return json;
 }
 
 }  // namespace rotolamento

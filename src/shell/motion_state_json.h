@@ -1,12 +1,11 @@
 // The motion state as JSON, every field under its own name, for headless snapshots.
 #pragma once
 
-#include <string>
-
+#include "hosts/files/snapshot_json.h"
 #include "motion/motion_state.h"
 
 namespace rotolamento {
 
-std::string MotionStateJson(const MotionState& m);
+SnapshotJson MotionStateJson(const MotionState& m);
 
 }  // namespace rotolamento

@@ -1,11 +1,21 @@
 #include "shell/program_seal.h"
 
-#include <algorithm>
+#include <nettle/sha2.h>
 
-#include "shell/sha256.h"
+#include <algorithm>
+#include <array>
 
 namespace rotolamento {
 namespace {
+
+std::array<std::uint8_t, SHA256_DIGEST_SIZE> Sha256Of(std::span<const std::uint8_t> bytes) {
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, bytes.size(), bytes.data());
+  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+  sha256_digest(&context, digest.size(), digest.data());
+  return digest;
+}
 
 bool HasMarker(std::span<const std::uint8_t> file) {
   if (file.size() < kSealSize) return false;

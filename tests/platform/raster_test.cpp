@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/null_host.h"
@@ -190,6 +192,35 @@ TEST_F(RasterTest, ArcsTakeAnglesModuloAFullTurnCounterClockwise) {
   EXPECT_LE(arc(90, 90).size(), 1u);  // equal angles: no more than a point
 }
 
+// An arc reaches both its angles: the points of the ellipse on the axes where an arc starts or
+// ends are drawn (on this screen the vertical radius of 60 is 46), and no point past them.
+TEST_F(RasterTest, ArcsReachBothTheirEnds) {
+  Open(kVgaMedMode);
+  const std::pair<int, int> right{380, 170}, top{320, 124}, left{260, 170}, bottom{320, 216};
+  struct Case {
+    int start, end;
+    std::vector<std::pair<int, int>> drawn, not_drawn;
+  };
+  const Case cases[] = {
+      {60, 90, {top}, {right, left}},           {0, 90, {right, top}, {left, bottom}},
+      {90, 180, {top, left}, {right, bottom}},  {180, 270, {left, bottom}, {top, right}},
+      {270, 360, {bottom, right}, {top, left}}, {270, 90, {bottom, right, top}, {left}},
+      {-90, 0, {bottom, right}, {top, left}},   {90, 0, {top, left, bottom, right}, {}},
+  };
+  for (const Case& c : cases) {
+    g.ClearDevice();
+    g.SetColor(kYellow);
+    g.Arc(320, 170, c.start, c.end, 60);
+    const PixelSet arc = PixelsOf(kYellow);
+    for (auto [x, y] : c.drawn) {
+      EXPECT_TRUE(arc.count({x, y})) << "Arc(" << c.start << ", " << c.end << ") misses " << x << "," << y;
+    }
+    for (auto [x, y] : c.not_drawn) {
+      EXPECT_FALSE(arc.count({x, y})) << "Arc(" << c.start << ", " << c.end << ") goes on to " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(RasterTest, PieSliceFillsItsSectorAndOutlinesIt) {
   Open(kVgaMedMode);
   g.SetFillStyle(1, kYellow);
@@ -247,6 +278,36 @@ TEST_F(RasterTest, TextDrawsOnlyItsInkFromTheTopLeftCorner) {
     int top = 999;
     for (auto [x, y] : ink) top = std::min(top, y);
     EXPECT_EQ(top, 5) << "capitals start at the text's y, font " << font;
+  }
+}
+
+// The stroked fonts advance the pen by fractions of a pixel; each glyph goes where the pen
+// rounds to, so the whole text has the ink of its glyphs drawn one by one at those columns.
+TEST_F(RasterTest, EachCharacterStandsWhereItsPenRounds) {
+  Open(kVgaMedMode);
+  struct Case {
+    int font, size, x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 4, 5, "COME INFLUIRE SULLA VELOCITA' DI ESECUZIONE:      decsec/frame:   ,  pixel/frame:"},
+      {2, 4, 70, "    SPAZIO                        RETURN                 HOME              F7"},
+      {2, 5, 0, " La funzione SPRITE permette di passare da un sistema di riferimento all'altro."},
+      {1, 4, 50, "DI ROTOLAMENTO E STRISCIAMENTO "},
+  };
+  for (const Case& c : cases) {
+    g.SetTextStyle(c.font, 0, c.size);
+    g.ClearDevice();
+    g.OutTextXY(c.x, 100, c.text);
+    const PixelSet whole = PixelsOf(kWhite);
+    g.ClearDevice();
+    const RenderedFont& font = RenderedFontFor(c.font, c.size);
+    double pen = c.x;
+    for (const char* ch = c.text; *ch != '\0'; ++ch) {
+      g.OutTextXY(static_cast<int>(std::lround(pen)), 100, std::string(1, *ch));
+      pen += font.glyphs[static_cast<unsigned char>(*ch)].advance;
+    }
+    EXPECT_EQ(whole, PixelsOf(kWhite)) << "font " << c.font << " size " << c.size << ": " << c.text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "shell/program_seal.h"
@@ -38,6 +39,12 @@ TEST(ProgramSeal, DetectsAnyChangeToTheFile) {
   auto sealed = Seal(file);
   EXPECT_EQ(CheckSeal(sealed), SealCheck::kIntact);
   EXPECT_EQ(Seal(sealed), sealed);  // sealing again changes nothing
+  // The stored digest is checked whole: a change to any of its bytes is a modified file.
+  for (std::size_t at = sealed.size() - 32; at < sealed.size(); ++at) {
+    auto changed = sealed;
+    changed[at] ^= 0x80;
+    EXPECT_EQ(CheckSeal(changed), SealCheck::kModified) << "digest byte " << at - (sealed.size() - 32);
+  }
   sealed[1234] ^= 1;
   EXPECT_EQ(CheckSeal(sealed), SealCheck::kModified);
 }
@@ -56,6 +63,31 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   EXPECT_EQ(bad.exit_code, 2);
   EXPECT_NE(bad.out.find("'Entr'"), std::string::npos);
   EXPECT_EQ(RunProgramFile(program, "--bogus").exit_code, 2);
+
+  // A key file must be a file; a shot that cannot be written ends the run with exit code 1.
+  const auto dir = std::filesystem::temp_directory_path() / ("rotolamento-out-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "rolling.json");
+  const std::string quoted = std::string(1, '\'').append(dir.string()).append(1, '\'');
+  const auto folder = RunProgramFile(program, "--headless --keys-file " + quoted);
+  EXPECT_EQ(folder.exit_code, 2);
+  EXPECT_NE(folder.out.find(quoted), std::string::npos) << folder.out;
+  const auto unwritable =
+      RunProgramFile(program, "--headless --out " + quoted + " --keys 'E Enter wait:100 shot:rolling'");
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_NE(unwritable.out.find("rolling.json"), std::string::npos) << unwritable.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "rolling.png"));
+  // A link already in the folder is replaced by the shot, never written through.
+  std::filesystem::remove(dir / "rolling.json");
+  std::ofstream(dir / "outside.txt") << "keep me";
+  std::filesystem::create_symlink(dir / "outside.txt", dir / "rolling.png");
+  EXPECT_EQ(RunProgramFile(program, "--headless --out " + quoted + " --keys 'E Enter wait:100 shot:rolling'").exit_code,
+            0);
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "rolling.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "rolling.json"));
+  std::stringstream outside;
+  outside << std::ifstream(dir / "outside.txt").rdbuf();
+  EXPECT_EQ(outside.str(), "keep me");
+  std::filesystem::remove_all(dir);
 
   // A copy with one byte changed refuses to run, with one line and exit code 1.
   const auto copy = std::filesystem::temp_directory_path() / ("rotolamento-modified-" + std::to_string(getpid()));

@@ -1,10 +1,12 @@
 #include "hosts/headless/headless_host.h"
 
+#include <cstdio>
+#include <new>
 #include <ostream>
 #include <sstream>
 
-#include "hosts/files/json_writer.h"
 #include "hosts/files/png_writer.h"
+#include "hosts/files/snapshot_json.h"
 
 namespace rotolamento {
 
@@ -26,38 +28,36 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
   while (next_ < script_.items.size()) {
     if (now_ms_ < hold_until_ms_) return;
     ScriptItem& item = script_.items[next_];
-    if (auto* wait = std::get_if<ScriptWait>(&item)) {
+    if (auto* wait = std::get_if<ScriptWait>(&item.action)) {
       hold_until_ms_ = now_ms_ + wait->ms;
-      ++next_;
-    } else if (auto* shot = std::get_if<ScriptShot>(&item)) {
+    } else if (auto* shot = std::get_if<ScriptShot>(&item.action)) {
       if (input_waiting()) return;  // a shot waits until every key before it has been read
       TakeShot(shot->name);
-      ++next_;
-    } else if (auto* event = std::get_if<ScriptPointer>(&item)) {
+    } else if (auto* event = std::get_if<ScriptPointer>(&item.action)) {
       if (input_waiting()) return;  // one at a time, as a hand moves
-      ++next_;
+      NextRepetition();
       if (pointer != nullptr) {
         pointer->Push(event->event);
         return;
       }
-    } else if (auto* figure = std::get_if<ScriptFigure>(&item)) {
+      continue;
+    } else if (auto* figure = std::get_if<ScriptFigure>(&item.action)) {
       if (input_waiting()) return;
       TakeFigure(*figure);
-      ++next_;
-    } else if (auto* record = std::get_if<ScriptRecord>(&item)) {
+    } else if (auto* record = std::get_if<ScriptRecord>(&item.action)) {
       if (input_waiting()) return;
       if (record->name.empty()) {
         EndRecording();
       } else {
         StartRecording(record->name);
       }
-      ++next_;
     } else {
       if (input_waiting()) return;  // keys come one at a time, as a person types
-      for (KeyStroke key : std::get<ScriptKeys>(item).keys) keys.Push(key);
-      ++next_;
+      for (KeyStroke key : std::get<ScriptKeys>(item.action).keys) keys.Push(key);
+      NextRepetition();
       return;
     }
+    NextRepetition();
   }
   if (!input_waiting() && now_ms_ >= hold_until_ms_) {
     EndRecording();
@@ -90,6 +90,12 @@ void HeadlessHost::EndRecording() {
   }
   const std::string base = out_dir_ + "/" + recording_name_;
   if (const auto error = WriteRecording(files, base + ".gif", base + ".csv", Overwrite::kAllowed)) Tell(*error);
+}
+
+void HeadlessHost::NextRepetition() {
+  if (++repetition_ < script_.items[next_].times) return;
+  repetition_ = 0;
+  ++next_;
 }
 
 void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
@@ -138,35 +144,19 @@ void HeadlessHost::WriteLine(std::string_view text) {
 }
 
 std::string HeadlessHost::ShotJson() const {
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("mode");
-  json.String(display_height_ == 480 ? "menu" : display_height_ == 350 ? "animation" : "text");
-  json.Key("virtual_ms");
-  json.Number(static_cast<double>(now_ms_));
-  json.Key("state");
-  json.Raw(state_json_ ? state_json_() : "{}");
-  json.Key("sounds");
-  json.BeginArray();
+  SnapshotJson json;
+  json["mode"] = display_height_ == 480 ? "menu" : display_height_ == 350 ? "animation" : "text";
+  json["virtual_ms"] = now_ms_;
+  json["state"] = state_json_ ? state_json_() : SnapshotJson::object();
+  json["sounds"] = SnapshotJson::array();
   auto tone = [&](const RecordedTone& t) {
-    json.BeginObject();
-    json.Key("hz");
-    json.Number(t.hz);
-    json.Key("start_ms");
-    json.Number(static_cast<double>(t.start_ms));
-    json.Key("ms");
-    json.Number(static_cast<double>(t.ms));
-    json.EndObject();
+    json["sounds"].push_back({{"hz", t.hz}, {"start_ms", t.start_ms}, {"ms", t.ms}});
   };
   for (const RecordedTone& t : tones_) tone(t);
   if (tone_) tone({tone_->hz, tone_->start_ms, now_ms_ - tone_->start_ms});
-  json.EndArray();
-  json.Key("console");
-  json.BeginArray();
-  for (const std::string& line : console_) json.String(line);
-  json.EndArray();
-  json.EndObject();
-  return json.Text();
+  json["console"] = SnapshotJson::array();
+  for (const std::string& line : console_) json["console"].push_back(JsonText(line));
+  return SnapshotText(json);
 }
 
 void HeadlessHost::TakeShot(const std::string& name) {
@@ -184,15 +174,26 @@ void HeadlessHost::TakeShot(const std::string& name) {
     kept_shots_.push_back(std::move(shot));
     return;
   }
+  // Both files are made in memory first, so a shot that cannot be made leaves nothing behind.
   const std::string base = out_dir_ + "/" + name;
-  if (has_picture) {
-    const auto rgb = FrameToRgb(frame_, frame_.height);
-    if (!WritePng(base + ".png", frame_.width, frame_.height, rgb, Overwrite::kAllowed)) {
-      throw SnapshotError{"cannot write " + base + ".png"};
+  std::vector<std::uint8_t> png;
+  std::string json;
+  try {
+    if (has_picture) {
+      png = EncodePng(frame_.width, frame_.height, FrameToRgb(frame_, frame_.height));
+      if (png.empty()) throw std::bad_alloc();  // the encoder's one failure
     }
+    json = ShotJson() + "\n";
+  } catch (const std::bad_alloc&) {
+    throw SnapshotError{"not enough memory for the shot " + name};
   }
-  if (!WriteFileWhole(base + ".json", ShotJson() + "\n", Overwrite::kAllowed)) {
-    throw SnapshotError{"cannot write " + base + ".json"};
+  std::string why;
+  if (has_picture && !WriteFileWhole(base + ".png", png, Overwrite::kAllowed, &why)) {
+    throw SnapshotError{"cannot write " + why};
+  }
+  if (!WriteFileWhole(base + ".json", json, Overwrite::kAllowed, &why)) {
+    if (has_picture) std::remove((base + ".png").c_str());  // a shot is both files or neither
+    throw SnapshotError{"cannot write " + why};
   }
 }
 
@@ -200,9 +201,13 @@ void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
   if (frame_.pixels == nullptr || display_height_ == 0) {
     throw SnapshotError{"no picture on view for the figure " + figure.name};
   }
-  HeadlessFigure out{
-      figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale,
-      ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale)};
+  HeadlessFigure out{figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale, {}};
+  try {
+    out.rgb =
+        ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale);
+  } catch (const std::bad_alloc&) {
+    throw SnapshotError{"not enough memory for the figure " + figure.name};
+  }
   if (out_dir_.empty()) {
     kept_figures_.push_back(std::move(out));
     return;

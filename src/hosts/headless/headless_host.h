@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hosts/files/recorder.h"
+#include "hosts/files/snapshot_json.h"
 #include "hosts/headless/key_script.h"
 #include "platform/host.h"
 
@@ -56,7 +57,7 @@ class HeadlessHost final : public Host {
   ~HeadlessHost() override;
 
   // The motion state as a JSON object, for the snapshots.
-  void SetStateProvider(std::function<std::string()> provider) { state_json_ = std::move(provider); }
+  void SetStateProvider(std::function<SnapshotJson()> provider) { state_json_ = std::move(provider); }
   // The program's columns of a recording's CSV.
   void SetRecordingColumns(RecordingColumns columns) { recorder_.SetColumns(std::move(columns)); }
   // Ends a recording still on, as the end of the script does.
@@ -88,6 +89,7 @@ class HeadlessHost final : public Host {
   // One wait of the program: takes what the script has for this moment. The pointer goes
   // into `pointer`, or is lost when the program does not take it (null).
   void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
+  void NextRepetition();
   void TakeShot(const std::string& name);
   void TakeFigure(const ScriptFigure& figure);
   void StartRecording(const std::string& name);
@@ -96,11 +98,12 @@ class HeadlessHost final : public Host {
 
   KeyScript script_;
   std::size_t next_ = 0;
+  long repetition_ = 0;  // of the item at next_
   long long now_ms_ = 0;
   long long hold_until_ms_ = 0;
   std::string out_dir_;
   std::ostream* console_out_;
-  std::function<std::string()> state_json_;
+  std::function<SnapshotJson()> state_json_;
   FrameView frame_;
   int display_height_ = 0;
   bool refuse_display_ = false;

@@ -68,6 +68,26 @@ KeyStroke ParseKey(std::string_view token) {
   Fail(token, "unknown key name");
 }
 
+// The name of a file the script writes: letters, digits, '_', '-' and '.', but never "..", so it
+// stays a plain file name in the output folder.
+std::string FileName(std::string_view token, std::string_view name) {
+  if (name.empty()) Fail(token, "a file name is needed after ':'");
+  if (name.size() > kMaxFileName) Fail(token, "a file name has at most 100 characters");
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') {
+      Fail(token, "a file name has only letters, digits, '-', '_' and '.'");
+    }
+  }
+  if (name.find("..") != std::string_view::npos) Fail(token, "a file name cannot hold '..'");
+  for (std::string_view extension : {".png", ".json", ".gif", ".csv"}) {
+    if (name.size() > extension.size() &&
+        StartsWithIgnoringCase(name.substr(name.size() - extension.size()), extension)) {
+      Fail(token, "a file name comes without its extension: the files get theirs");
+    }
+  }
+  return std::string(name);
+}
+
 // "X,Y" or "X1,Y1,X2,Y2": `count` numbers, each x from 0 to 639 and each y from 0 to 479.
 std::vector<int> ParseCoordinates(std::string_view token, std::string_view text, std::size_t count) {
   std::vector<int> numbers;
@@ -85,27 +105,24 @@ std::vector<int> ParseCoordinates(std::string_view token, std::string_view text,
   return numbers;
 }
 
-// A press, then the pointer along the way every 8 px or so, then the release at the end.
-void AddDrag(KeyScript& script, int x1, int y1, int x2, int y2) {
-  auto add = [&](PointerAction action, int x, int y) { script.items.emplace_back(ScriptPointer{{action, x, y}}); };
-  add(PointerAction::kPress, x1, y1);
+// The events of a `click:` or `drag:` token: a press; for a drag the pointer along the way
+// every 8 px or so; the release.
+std::vector<PointerEvent> PointerEvents(std::string_view token, std::string_view body) {
+  using enum PointerAction;
+  if (StartsWithIgnoringCase(body, "click:")) {
+    const auto xy = ParseCoordinates(token, body.substr(6), 2);
+    return {{kPress, xy[0], xy[1]}, {kRelease, xy[0], xy[1]}};
+  }
+  const auto xy = ParseCoordinates(token, body.substr(5), 4);
+  const int x1 = xy[0], y1 = xy[1], x2 = xy[2], y2 = xy[3];
+  std::vector<PointerEvent> events{{kPress, x1, y1}};
   const int steps = std::max(1, static_cast<int>(std::hypot(x2 - x1, y2 - y1) / 8));
   for (int i = 1; i <= steps; ++i) {
-    add(PointerAction::kMove, x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps)),
-        y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps)));
+    events.push_back({kMove, x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps)),
+                      y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps))});
   }
-  add(PointerAction::kRelease, x2, y2);
-}
-
-// The name of a file the script writes, checked.
-std::string FileName(std::string_view token, std::string_view name) {
-  if (name.empty()) Fail(token, "a file name is needed after ':'");
-  for (char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
-      Fail(token, "a file name has only letters, digits, '-' and '_'");
-    }
-  }
-  return std::string(name);
+  events.push_back({kRelease, x2, y2});
+  return events;
 }
 
 }  // namespace
@@ -113,6 +130,8 @@ std::string FileName(std::string_view token, std::string_view name) {
 KeyScript ParseKeyScript(std::string_view text) {
   KeyScript script;
   std::optional<ScriptKeys> group;
+  long long steps = 0;
+  long long wait_ms = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
@@ -130,7 +149,7 @@ KeyScript ParseKeyScript(std::string_view text) {
     if (token == "]") {
       if (!group) Fail(token, "no group to close");
       if (group->keys.empty()) Fail(token, "empty group");
-      script.items.emplace_back(std::move(*group));
+      script.items.push_back({std::move(*group)});
       group.reset();
       continue;
     }
@@ -143,49 +162,46 @@ KeyScript ParseKeyScript(std::string_view text) {
         body = token.substr(0, star);
       }
     }
-    for (long i = 0; i < repeat; ++i) {
-      if (StartsWithIgnoringCase(body, "wait:")) {
-        if (group) Fail(token, "a wait cannot stand inside a group");
-        const auto ms = ParseNumber(body.substr(5));
-        if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
-        script.items.emplace_back(ScriptWait{static_cast<int>(*ms)});
-      } else if (StartsWithIgnoringCase(body, "shot:")) {
-        if (group) Fail(token, "a shot cannot stand inside a group");
-        script.items.emplace_back(ScriptShot{FileName(token, body.substr(5))});
-      } else if (StartsWithIgnoringCase(body, "figure:")) {
-        if (group) Fail(token, "a figure cannot stand inside a group");
-        std::string_view name = body.substr(7);
-        int scale = 1;
-        if (const auto sign = name.rfind('@'); sign != std::string_view::npos) {
-          const auto n = ParseNumber(name.substr(sign + 1));
-          if (!n || *n < 1 || *n > 4) Fail(token, "the scale after '@' is 1, 2, 3 or 4");
-          scale = static_cast<int>(*n);
-          name = name.substr(0, sign);
-        }
-        script.items.emplace_back(ScriptFigure{FileName(token, name), scale});
-      } else if (StartsWithIgnoringCase(body, "rec:")) {
-        if (group) Fail(token, "a recording cannot start or end inside a group");
-        const std::string_view name = body.substr(4);
-        if (name == "end") {
-          script.items.emplace_back(ScriptRecord{});
-        } else {
-          script.items.emplace_back(ScriptRecord{FileName(token, name)});
-        }
-      } else if (StartsWithIgnoringCase(body, "click:") || StartsWithIgnoringCase(body, "drag:")) {
-        if (group) Fail(token, "the pointer cannot stand inside a group");
-        if (StartsWithIgnoringCase(body, "click:")) {
-          const auto xy = ParseCoordinates(token, body.substr(6), 2);
-          script.items.emplace_back(ScriptPointer{{PointerAction::kPress, xy[0], xy[1]}});
-          script.items.emplace_back(ScriptPointer{{PointerAction::kRelease, xy[0], xy[1]}});
-        } else {
-          const auto xy = ParseCoordinates(token, body.substr(5), 4);
-          AddDrag(script, xy[0], xy[1], xy[2], xy[3]);
-        }
-      } else if (group) {
-        group->keys.push_back(ParseKey(body));
-      } else {
-        script.items.emplace_back(ScriptKeys{{ParseKey(body)}});
+    steps += repeat;
+    if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
+    auto add = [&](ScriptAction action) { script.items.push_back({std::move(action), repeat}); };
+    if (StartsWithIgnoringCase(body, "wait:")) {
+      if (group) Fail(token, "a wait cannot stand inside a group");
+      const auto ms = ParseNumber(body.substr(5));
+      if (!ms || *ms < 0 || *ms > 100000000) Fail(token, "expected milliseconds from 0 to 100000000");
+      wait_ms += *ms * repeat;
+      if (wait_ms > kMaxScriptWaitMs) Fail(token, "the script would wait more than 1000 hours in all");
+      add(ScriptWait{static_cast<int>(*ms)});
+    } else if (StartsWithIgnoringCase(body, "shot:")) {
+      if (group) Fail(token, "a shot cannot stand inside a group");
+      add(ScriptShot{FileName(token, body.substr(5))});
+    } else if (StartsWithIgnoringCase(body, "figure:")) {
+      if (group) Fail(token, "a figure cannot stand inside a group");
+      std::string_view name = body.substr(7);
+      int scale = 1;
+      if (const auto sign = name.rfind('@'); sign != std::string_view::npos) {
+        const auto n = ParseNumber(name.substr(sign + 1));
+        if (!n || *n < 1 || *n > 4) Fail(token, "the scale after '@' is 1, 2, 3 or 4");
+        scale = static_cast<int>(*n);
+        name = name.substr(0, sign);
       }
+      add(ScriptFigure{FileName(token, name), scale});
+    } else if (StartsWithIgnoringCase(body, "rec:")) {
+      if (group) Fail(token, "a recording cannot start or end inside a group");
+      const std::string_view name = body.substr(4);
+      add(name == "end" ? ScriptRecord{} : ScriptRecord{FileName(token, name)});
+    } else if (StartsWithIgnoringCase(body, "click:") || StartsWithIgnoringCase(body, "drag:")) {
+      if (group) Fail(token, "the pointer cannot stand inside a group");
+      const std::vector<PointerEvent> events = PointerEvents(token, body);
+      steps += repeat * static_cast<long>(events.size() - 1);
+      if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
+      for (long i = 0; i < repeat; ++i) {
+        for (const PointerEvent& e : events) script.items.emplace_back().action.emplace<ScriptPointer>(e);
+      }
+    } else if (group) {
+      group->keys.insert(group->keys.end(), static_cast<std::size_t>(repeat), ParseKey(body));
+    } else {
+      add(ScriptKeys{{ParseKey(body)}});
     }
   }
   if (group) Fail("[", "group not closed with ]");

@@ -34,11 +34,22 @@ struct ScriptRecord {
 struct ScriptPointer {
   PointerEvent event;
 };
-using ScriptItem = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord, ScriptPointer>;
+using ScriptAction = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord, ScriptPointer>;
+
+// One token of the script; a repeat stays one item, so a short script stays small in memory.
+struct ScriptItem {
+  ScriptAction action;
+  long times = 1;
+};
 
 struct KeyScript {
   std::vector<ScriptItem> items;
 };
+
+// What a script may ask for, checked when it is read: a run always ends, in bounded memory.
+inline constexpr long long kMaxScriptSteps = 10'000'000;           // keys, waits and shots, repeats counted
+inline constexpr long long kMaxScriptWaitMs = 1000LL * 3'600'000;  // 1000 hours of virtual time
+inline constexpr std::size_t kMaxFileName = 100;                   // of a shot, figure or recording
 
 struct KeyScriptError {
   std::string message;  // names the offending token

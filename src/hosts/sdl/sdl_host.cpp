@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -45,7 +46,12 @@ std::string FreeBaseName(std::initializer_list<const char*> extensions) {
 // The picture as a 4:3 PNG in the current directory, under the first free name; what became of it.
 std::string SaveScreenshot(const FrameView& frame) {
   if (frame.pixels == nullptr) return "no picture to save";
-  const auto rgb = FrameToRgb(frame, 480);
+  std::vector<std::uint8_t> rgb;
+  try {
+    rgb = FrameToRgb(frame, 480);
+  } catch (const std::bad_alloc&) {
+    return "not enough memory to save the picture";
+  }
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::string base = FreeBaseName({".png"});
     if (base.empty()) break;

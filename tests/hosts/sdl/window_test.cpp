@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -150,6 +151,33 @@ std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
     if (count < ink.at_least) faults += std::string(ink.what) + ": " + std::to_string(count) + " pixels\n";
   }
   return faults;
+}
+
+// The sanitizer build's path of its runtime, from this test program's own mappings; "" in others.
+std::string SanitizerRuntime() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const auto at = line.find('/');
+    if (at != std::string::npos && line.find("/libasan.so", at) != std::string::npos) return line.substr(at);
+  }
+  return "";
+}
+
+// The program on the test's X server; in the sanitizer build its leaks are checked, with the
+// system libraries' own allocations suppressed. The GL driver is loaded from the start, so it
+// stays loaded to the leak check and its allocations show whose they are.
+std::vector<EnvChange> WindowEnvironment(const std::string& display) {
+  std::vector<EnvChange> env = {
+      {"DISPLAY", display},
+      {"SDL_AUDIODRIVER", "dummy"},
+      {"SDL_VIDEODRIVER", std::nullopt},
+      {"WAYLAND_DISPLAY", std::nullopt},
+      {"ASAN_OPTIONS", "detect_leaks=1"},
+      {"LSAN_OPTIONS", "suppressions=" ROTOLAMENTO_LEAK_SUPPRESSIONS ":print_suppressions=0"}};
+  const std::string runtime = SanitizerRuntime();
+  const char* driver = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+  if (!runtime.empty() && std::filesystem::exists(driver)) env.emplace_back("LD_PRELOAD", runtime + " " + driver);
+  return env;
 }
 
 class WindowRun : public ::testing::Test {
@@ -384,13 +412,7 @@ std::string AwaitName(const std::string& display, const std::string& window, con
 
 TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   const std::string out = (dir_ / "program.out").string();
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM},
-                                 {{"DISPLAY", display_},
-                                  {"SDL_AUDIODRIVER", "dummy"},
-                                  {"SDL_VIDEODRIVER", std::nullopt},
-                                  {"WAYLAND_DISPLAY", std::nullopt},
-                                  {"ASAN_OPTIONS", "detect_leaks=0"}},
-                                 out, dir_.string());
+  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, WindowEnvironment(display_), out, dir_.string());
   ASSERT_TRUE(program_.Running());
   const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
@@ -417,8 +439,8 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
     std::this_thread::sleep_for(300ms);
     key(k);
   }
-  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
-  EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n");
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0)) << testing::ReadFile(out + ".err");
+  EXPECT_EQ(testing::ReadFile(out), "tesina terminata.\n") << testing::ReadFile(out + ".err");
 
   for (const char* name : {"rotolamento-001.gif", "rotolamento-001.csv", "rotolamento-001.png", "rotolamento-002.gif",
                            "rotolamento-002.csv"}) {
