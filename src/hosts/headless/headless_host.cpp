@@ -21,6 +21,12 @@ bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
   return true;
 }
 
+FrameView HeadlessHost::ShownFrame() const {
+  FrameView shown = frame_;
+  shown.palette = ShownPalette(frame_.palette, palette_choice_);
+  return shown;
+}
+
 void HeadlessHost::CloseDisplay() { display_height_ = 0; }
 
 void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
@@ -67,7 +73,7 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
 
 void HeadlessHost::Present(const FrameView& frame) {
   frame_ = frame;
-  recorder_.Shown(frame, now_ms_);
+  recorder_.Shown(ShownFrame(), now_ms_);
 }
 
 void HeadlessHost::Tell(const std::string& message) {
@@ -78,7 +84,7 @@ void HeadlessHost::Tell(const std::string& message) {
 void HeadlessHost::StartRecording(const std::string& name) {
   EndRecording();  // a new recording ends the one before
   recording_name_ = name;
-  recorder_.Start(display_height_ != 0 ? frame_ : FrameView{}, now_ms_);
+  recorder_.Start(display_height_ != 0 ? ShownFrame() : FrameView{}, now_ms_);
 }
 
 void HeadlessHost::EndRecording() {
@@ -169,6 +175,7 @@ void HeadlessHost::TakeShot(const std::string& name) {
       shot.height = frame_.height;
       shot.pixels.assign(frame_.pixels, frame_.pixels + static_cast<std::ptrdiff_t>(frame_.width) * frame_.height);
       shot.palette = frame_.palette;
+      shot.shown_palette = ShownFrame().palette;
     }
     shot.json = ShotJson();
     kept_shots_.push_back(std::move(shot));
@@ -203,8 +210,8 @@ void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
   }
   HeadlessFigure out{figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale, {}};
   try {
-    out.rgb =
-        ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale);
+    out.rgb = ScaleRgb(FrameToRgb(ShownFrame(), IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight,
+                       figure.scale);
   } catch (const std::bad_alloc&) {
     throw SnapshotError{"not enough memory for the figure " + figure.name};
   }

@@ -21,8 +21,9 @@ struct HeadlessShot {
   std::string name;
   int width = 0;  // 0 when no graphics mode was open
   int height = 0;
-  std::vector<std::uint8_t> pixels;  // palette indices, row by row
-  Palette palette = kDefaultPalette;
+  std::vector<std::uint8_t> pixels;         // palette indices, row by row
+  Palette palette = kDefaultPalette;        // the program's, as on the page
+  Palette shown_palette = kDefaultPalette;  // as the chosen palette shows it
   std::string json;
   std::uint8_t PixelAt(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
@@ -55,6 +56,13 @@ class HeadlessHost final : public Host {
   // go to `console_out` (may be null).
   HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
   ~HeadlessHost() override;
+
+  // The palette pictures for people are shown through: figures, recordings and saved
+  // pictures. Shots keep the program's own palette, so they stay exact for tests.
+  void SetPaletteChoice(PaletteChoice choice) { palette_choice_ = choice; }
+  PaletteChoice ShownPaletteChoice() const { return palette_choice_; }
+  // The picture on view through the chosen palette.
+  FrameView ShownFrame() const;
 
   // The motion state as a JSON object, for the snapshots.
   void SetStateProvider(std::function<SnapshotJson()> provider) { state_json_ = std::move(provider); }
@@ -105,6 +113,7 @@ class HeadlessHost final : public Host {
   std::ostream* console_out_;
   std::function<SnapshotJson()> state_json_;
   FrameView frame_;
+  PaletteChoice palette_choice_ = PaletteChoice::kDefault;
   int display_height_ = 0;
   bool refuse_display_ = false;
   std::optional<RecordedTone> tone_;

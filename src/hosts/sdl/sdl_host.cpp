@@ -99,7 +99,7 @@ class ShownPicture {
 
 class SdlHost final : public WindowHost {
  public:
-  explicit SdlHost(ShowCounts* counts) : counts_(counts) {}
+  SdlHost(ShowCounts* counts, PaletteChoice palette) : counts_(counts), palette_(palette) {}
   ~SdlHost() override {
     if (recorder_.On()) StopRecording();  // closing the window or ending keeps what was recorded
     window_.reset();
@@ -200,9 +200,10 @@ class SdlHost final : public WindowHost {
   void ShowIfNeeded() {
     if (maybe_changed_) {
       maybe_changed_ = false;
-      if (!shown_.Holds(latest_)) {
-        shown_.Keep(latest_);
-        window_->Upload(latest_);
+      const FrameView shown = Shown(latest_);
+      if (!shown_.Holds(shown)) {
+        shown_.Keep(shown);
+        window_->Upload(shown);
         repaint_ = true;
         if (counts_ != nullptr) ++counts_->pictures;
       }
@@ -210,9 +211,15 @@ class SdlHost final : public WindowHost {
     if (!repaint_) return;
     repaint_ = false;
     window_->Draw();
-    recorder_.Shown(latest_, NowMs());
+    recorder_.Shown(Shown(latest_), NowMs());
     last_drawn_ = Clock::now();
     if (counts_ != nullptr) ++counts_->draws;
+  }
+
+  // The picture as the chosen palette shows it.
+  FrameView Shown(FrameView frame) const {
+    frame.palette = ShownPalette(frame.palette, palette_);
+    return frame;
   }
 
   void DrainEvents(KeyboardBuffer& keys) {
@@ -253,7 +260,7 @@ class SdlHost final : public WindowHost {
       StopRecording();
       return;
     }
-    recorder_.Start(window_ ? latest_ : FrameView{}, NowMs());
+    recorder_.Start(window_ ? Shown(latest_) : FrameView{}, NowMs());
     UpdateTitle();
   }
 
@@ -387,7 +394,13 @@ class SdlHost final : public WindowHost {
         }
         return;
       case HostKey::kScreenshot:
-        if (event.repeat == 0) Announce(SaveScreenshot(latest_));
+        if (event.repeat == 0) Announce(SaveScreenshot(Shown(latest_)));
+        return;
+      case HostKey::kTogglePalette:
+        if (event.repeat == 0) {
+          palette_ = palette_ == PaletteChoice::kDefault ? PaletteChoice::kProjector : PaletteChoice::kDefault;
+          maybe_changed_ = true;
+        }
         return;
       case HostKey::kRecord:
         if (event.repeat == 0) ToggleRecording();
@@ -400,6 +413,7 @@ class SdlHost final : public WindowHost {
   ShowCounts* counts_;
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
+  PaletteChoice palette_;
   FrameView latest_;  // the picture handed over last
   std::uint64_t seen_version_ = ~std::uint64_t{0};
   bool maybe_changed_ = false;  // `latest_` may differ from the picture shown
@@ -418,6 +432,8 @@ class SdlHost final : public WindowHost {
 
 }  // namespace
 
-std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts) { return std::make_unique<SdlHost>(counts); }
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts, PaletteChoice palette) {
+  return std::make_unique<SdlHost>(counts, palette);
+}
 
 }  // namespace rotolamento

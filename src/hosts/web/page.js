@@ -16,9 +16,10 @@ Module['page'] = (function () {
   var WAITING = ['running', 'key', 'time', 'ended'];
   // waiting: what the program is doing ('loading', 'running', 'key', 'time', 'ended');
   // keysTaken: keystrokes the program has received; pointerTaken: pointer events it has
-  // received; shownAt: when the last pictures came.
+  // received; shownAt: when the last pictures came; palette: the one the pictures are shown
+  // in, 'default' or 'projector'.
   var state = { waiting: 'loading', keysTaken: 0, pointerTaken: 0, pictures: 0, shownAt: [], focused: true,
-                ended: false };
+                ended: false, palette: 'default' };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -104,6 +105,7 @@ Module['page'] = (function () {
     event.stopPropagation();
     taken[event.code] = true;
     if (got === 2 && !event.repeat) toggleFullscreen();
+    if (got === 4 && !event.repeat) togglePalette();
     if (got === 1) {
       canvas.classList.add('typing');  // the mouse pointer would only hide the picture
       wakeForInput();
@@ -236,6 +238,20 @@ Module['page'] = (function () {
     }, 'image/png');
   }
 
+  // The projector palette (Shift+F11 or the switch), remembered for the next visit. The
+  // program sleeps while the page runs: waking it lets the host show the picture again at once.
+  var projectorButton = document.getElementById('projector');
+  function setPalette(name) {
+    state.palette = name === 'projector' ? 'projector' : 'default';
+    projectorButton.setAttribute('aria-pressed', state.palette === 'projector' ? 'true' : 'false');
+    try { localStorage.setItem('rotolamento.palette', state.palette); } catch (e) { /* none */ }
+    if (sleeper !== null) yields.port2.postMessage(0);
+  }
+  function togglePalette() {
+    setPalette(state.palette === 'projector' ? 'default' : 'projector');
+  }
+  try { setPalette(localStorage.getItem('rotolamento.palette')); } catch (e) { /* none */ }
+
   // Buttons act without taking the keyboard from the picture.
   function button(id, action) {
     var element = document.getElementById(id);
@@ -245,6 +261,7 @@ Module['page'] = (function () {
   }
   button('fullscreen', toggleFullscreen);
   button('save', savePicture);
+  button('projector', togglePalette);
   button('restart', function () { restart(); });
   var keysButton = button('keys-button', function () { showKeys(keyRow.hidden); });
 
@@ -353,6 +370,7 @@ Module['page'] = (function () {
     keysTaken: function (count) { state.keysTaken += count; },
     pointerTaken: function (count) { state.pointerTaken += count; },
     offerKeys: offerKeys,
+    projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
   };
 })();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/palette.h"
 
 namespace rotolamento {
 
@@ -34,6 +35,7 @@ class WebHost final : public Host {
 
   FrameView latest_;
   std::uint64_t shown_version_ = ~std::uint64_t{0};
+  PaletteChoice shown_palette_ = PaletteChoice::kDefault;
   bool text_mode_shown_ = false;
   std::vector<std::uint32_t> rgba_;  // the canvas, 4:3
   double last_deadline_ = -1e9;      // where the last Delay ended, by the page's clock

@@ -41,4 +41,8 @@ mergeInto(LibraryManager.library, {
   rotolamento_restart_wanted: function () {
     return Module['page'].takeRestart() ? 1 : 0;
   },
+  // The palette the page's switch has chosen: 1 for the projector one.
+  rotolamento_projector_palette: function () {
+    return Module['page'].projector() ? 1 : 0;
+  },
 });

@@ -184,11 +184,23 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   EXPECT_EQ(cl.keys, "E Enter");
   EXPECT_EQ(cl.out_dir, "figs");
   EXPECT_EQ(ParseCommandLine({"--headless", "--keys-file", "k.txt"}).keys_file, "k.txt");
+  EXPECT_EQ(cl.palette, PaletteChoice::kDefault);
+  EXPECT_EQ(ParseCommandLine({"--palette", "projector"}).palette, PaletteChoice::kProjector);
+  EXPECT_EQ(ParseCommandLine({"--headless", "--palette", "default"}).palette, PaletteChoice::kDefault);
+  EXPECT_EQ(ParseCommandLine({"--palette", "projector", "--headless"}).palette, PaletteChoice::kProjector);
+  try {
+    ParseCommandLine({"--palette", "Projector"});
+    ADD_FAILURE() << "accepted a palette name in the wrong case";
+  } catch (const CommandLineError& e) {
+    EXPECT_NE(e.message.find("'Projector'"), std::string::npos) << e.message;
+  }
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--fast"},
                                               {"--keys", "E"},
                                               {"--headless", "--keys"},
                                               {"--headless", "--keys", "E", "--keys-file", "f"},
-                                              {"--headless", "--out", ""}}) {
+                                              {"--headless", "--out", ""},
+                                              {"--palette"},
+                                              {"--palette", "projector", "--palette", "default"}}) {
     EXPECT_THROW(ParseCommandLine(bad), CommandLineError);
   }
 }

@@ -94,9 +94,10 @@ bool Near(Rgb a, Rgb b) {
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-// The title screen as a screenshot shows it, whole and 4:3 in `r` with black all round,
-// checked at places given in the program's own 640x480 coordinates; the failures, one line each.
-std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
+// The title screen as a screenshot shows it, whole and 4:3 in `r` with black all round, its
+// colour c shown as shown[c], checked at places given in the program's own 640x480
+// coordinates; the failures, one line each.
+std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r, const Palette& shown) {
   auto window_x = [&](double x) { return r.x + static_cast<int>(x * r.w / 640.0); };
   auto window_y = [&](double y) { return r.y + static_cast<int>(y * r.h / 480.0); };
   std::string faults;
@@ -124,7 +125,7 @@ std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
   // clang-format on
   for (const Solid& s : solids) {
     const Rgb got = shot.At(window_x(s.x), window_y(s.y));
-    if (!Near(got, kDefaultPalette[static_cast<std::size_t>(s.colour)])) {
+    if (!Near(got, shown[static_cast<std::size_t>(s.colour)])) {
       faults += std::string(s.what) + ": " + std::to_string(got.r) + "," + std::to_string(got.g) + "," +
                 std::to_string(got.b) + "\n";
     }
@@ -145,7 +146,7 @@ std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
     int count = 0;
     for (int y = window_y(ink.y1); y <= window_y(ink.y2); ++y) {
       for (int x = window_x(ink.x1); x <= window_x(ink.x2); ++x) {
-        count += Near(shot.At(x, y), kDefaultPalette[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
+        count += Near(shot.At(x, y), shown[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
       }
     }
     if (count < ink.at_least) faults += std::string(ink.what) + ": " + std::to_string(count) + " pixels\n";
@@ -214,14 +215,15 @@ class WindowRun : public ::testing::Test {
   std::string X11(const std::string& command) { return "env DISPLAY=" + display_ + " " + command; }
 
   // Starts the program on the server and finds its window.
-  std::string StartProgram(std::vector<EnvChange> env) {
+  std::string StartProgram(std::vector<EnvChange> env, std::vector<std::string> args = {}) {
     // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
     // they are no leak of ours.
     env.insert(env.end(), {{"DISPLAY", display_},
                            {"SDL_VIDEODRIVER", std::nullopt},
                            {"WAYLAND_DISPLAY", std::nullopt},
                            {"ASAN_OPTIONS", "detect_leaks=0"}});
-    program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, Output());
+    args.insert(args.begin(), ROTOLAMENTO_PROGRAM);
+    program_ = ChildProcess::Start(args, env, Output());
     if (!program_.Running()) return "";
     const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
     return found ? found->substr(0, found->find('\n')) : "";
@@ -230,14 +232,16 @@ class WindowRun : public ::testing::Test {
   std::string Output() const { return (dir_ / "program.out").string(); }
 
   // Screenshots of `what` (a window, or "root") until the title screen is seen whole in the
-  // picture rectangle that `rect` gives for the screenshot's size; the faults of the last one.
-  std::string TitleScreenSeen(const std::string& what, const std::function<SDL_Rect(const Picture&)>& rect) {
+  // picture rectangle that `rect` gives for the screenshot's size, in the colours `shown`;
+  // the faults of the last one.
+  std::string TitleScreenSeen(const std::string& what, const std::function<SDL_Rect(const Picture&)>& rect,
+                              const Palette& shown = kDefaultPalette) {
     const std::string shot_path = (dir_ / "shot.png").string();
     std::string faults = "no screenshot";
     for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
       if (testing::RunCommand(X11("import -window " + what + " png:" + shot_path), 10s)) {
         if (const auto shot = ReadPng(shot_path)) {
-          faults = TitleScreenFaults(*shot, rect(*shot));
+          faults = TitleScreenFaults(*shot, rect(*shot), shown);
           if (faults.empty()) break;
         }
       }
@@ -389,6 +393,21 @@ TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
   ASSERT_EQ(title_seen(), "");
   xdotool("key --window " + window + " u");
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+}
+
+// The title in the projector palette from the start, in the default one at Shift+F11 and in
+// the projector one again; the program's own keys go on working.
+TEST_F(WindowRun, ShiftF11SwitchesThePaletteAtOnce) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}}, {"--palette", "projector"});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  const auto whole_window = [](const Picture& shot) { return PictureRect(shot.width, shot.height); };
+  EXPECT_EQ(TitleScreenSeen(window, whole_window, kProjectorPalette), "") << "from the start";
+  for (const Palette* shown : {&kDefaultPalette, &kProjectorPalette}) {
+    ASSERT_TRUE(testing::RunCommand(X11("xdotool key --window " + window + " shift+F11"), 10s));
+    EXPECT_EQ(TitleScreenSeen(window, whole_window, *shown), "")
+        << (shown == &kDefaultPalette ? "default" : "projector");
+  }
+  EndWithU(window);
 }
 
 // The window's name, or empty.
