@@ -1,5 +1,5 @@
-// A host without a screen: keys come from a script, time is virtual (a Delay advances the
-// clock, nothing sleeps) and snapshots of the picture on view and of the motion state are
+// A host without a screen: keys and the pointer come from a script, time is virtual (a Delay
+// advances the clock, nothing sleeps) and snapshots of the picture on view and of the motion state are
 // written on request. The same script always gives the same pixels.
 #pragma once
 
@@ -77,6 +77,7 @@ class HeadlessHost final : public Host {
   void PollKeys(KeyboardBuffer& keys) override;
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;
@@ -93,8 +94,9 @@ class HeadlessHost final : public Host {
   void RefuseDisplay() { refuse_display_ = true; }
 
  private:
-  // One wait of the program: takes what the script has for this moment.
-  void Advance(KeyboardBuffer& keys);
+  // One wait of the program: takes what the script has for this moment. The pointer goes
+  // into `pointer`, or is lost when the program does not take it (null).
+  void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
   void NextRepetition();
   void TakeShot(const std::string& name);
   void TakeFigure(const ScriptFigure& figure);

@@ -17,6 +17,7 @@
 #include "hosts/files/png_writer.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_keymap.h"
+#include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/sdl_window.h"
 
 namespace rotolamento {
@@ -146,7 +147,7 @@ class SdlHost final : public WindowHost {
     for (;;) {
       DrainEvents(keys);
       ShowIfNeeded();
-      if (keys.CharacterWaiting()) return;
+      if (keys.CharacterWaiting() || (pointer_ != nullptr && !pointer_->Empty())) return;
       SDL_Event event;
       if (TitleTicking()) {
         if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
@@ -154,6 +155,14 @@ class SdlHost final : public WindowHost {
         HandleEvent(event, keys);
       }
     }
+  }
+
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
+    struct Taking {
+      PointerQueue*& taker;
+      ~Taking() { taker = nullptr; }
+    } taking{pointer_ = &pointer};
+    WaitForKey(keys);
   }
 
   void Delay(int ms, KeyboardBuffer& keys) override {
@@ -275,6 +284,7 @@ class SdlHost final : public WindowHost {
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
       case SDL_KEYDOWN:
         key_mods_ = event.key.keysym.mod;
+        ShowMousePointer(false);  // typing: the pointer would only hide the picture
         HandleKeyDown(event.key, keys);
         break;
       case SDL_KEYUP:
@@ -288,6 +298,20 @@ class SdlHost final : public WindowHost {
           for (KeyStroke key : TextToKeyStrokes(event.text.text)) keys.Push(key);
         }
         break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
+        ShowMousePointer(true);
+        Point(PointerAction::kMove, event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        Point(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::kPress : PointerAction::kRelease, event.button.x,
+              event.button.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: HandleFinger(event.tfinger); break;
       case SDL_RENDER_TARGETS_RESET:
         if (window_) window_->TargetsLost();
         repaint_ = true;
@@ -324,6 +348,36 @@ class SdlHost final : public WindowHost {
       case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
       default: break;
     }
+  }
+
+  // One finger acts as the mouse button; others on the screen meanwhile are ignored.
+  void HandleFinger(const SDL_TouchFingerEvent& event) {
+    if (!window_) return;
+    if (event.type == SDL_FINGERDOWN) {
+      if (finger_) return;
+      finger_ = event.fingerId;
+    } else if (finger_ != event.fingerId) {
+      return;
+    }
+    if (event.type == SDL_FINGERUP) finger_.reset();
+    const PointerGeometry g = window_->Geometry();
+    const PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::kPress
+                                 : event.type == SDL_FINGERUP ? PointerAction::kRelease
+                                                              : PointerAction::kMove;
+    Point(action, static_cast<double>(event.x) * g.window_width, static_cast<double>(event.y) * g.window_height);
+  }
+
+  // A pointer event at a window point, for the program if it takes the pointer now; a press
+  // beside the picture is none of its business.
+  void Point(PointerAction action, double window_x, double window_y) {
+    if (pointer_ == nullptr || !window_) return;
+    const PicturePoint at = WindowToPicture(window_->Geometry(), window_x, window_y);
+    if (action == PointerAction::kPress && !at.inside) return;
+    pointer_->Push({action, at.x, at.y});
+  }
+
+  static void ShowMousePointer(bool show) {
+    if ((SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) != show) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
   }
 
   void HandleKeyDown(const SDL_KeyboardEvent& event, KeyboardBuffer& keys) {
@@ -366,7 +420,9 @@ class SdlHost final : public WindowHost {
   ShownPicture shown_;
   bool repaint_ = false;  // the window must be drawn again
   Clock::time_point last_drawn_{};
-  Uint16 key_mods_ = 0;  // as of the last key event, in event order
+  PointerQueue* pointer_ = nullptr;     // while the program takes the pointer
+  std::optional<SDL_FingerID> finger_;  // the finger down, acting as the mouse button
+  Uint16 key_mods_ = 0;                 // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
   std::string title_ = "Rotolamento";  // as the window has it

@@ -21,6 +21,8 @@ void rotolamento_program_ended();
 int rotolamento_restart_wanted();
 int rotolamento_projector_palette();
 void rotolamento_keys_taken(int count);
+void rotolamento_pointer_taken(int count);
+void rotolamento_offer_keys(const char* labels);
 }
 
 namespace rotolamento {
@@ -45,6 +47,32 @@ void TakeTypedKeys(KeyboardBuffer& keys) {
     keys.Push(typed.front());
     typed.pop_front();
   }
+}
+
+// Pointer events the page heard during the program's present wait, when that wait takes them;
+// the page drops them at every other wait.
+struct PointerInput {
+  bool taken = false;
+  int picture_height = kCanvasHeight;  // of the picture on the canvas
+  std::deque<PointerEvent> events;
+};
+PointerInput& Pointer() {
+  static PointerInput pointer;
+  return pointer;
+}
+
+void TakePointer(PointerQueue& queue) {
+  auto& events = Pointer().events;
+  if (events.empty()) return;
+  rotolamento_pointer_taken(static_cast<int>(events.size()));
+  for (const PointerEvent& e : events) queue.Push(e);
+  events.clear();
+}
+
+// The keys the screen on view takes, for the page's buttons.
+OfferedKeys& Offered() {
+  static OfferedKeys offered;
+  return offered;
 }
 
 // A wait this close behind the end of the one before it is the next frame of the same rhythm:
@@ -97,6 +125,7 @@ void WebHost::ShowIfChanged() {
     }
   }
   rotolamento_show_picture(rgba_.data(), latest_.width, kCanvasHeight);
+  Pointer().picture_height = latest_.height;
   shown_version_ = latest_.version;
   shown_palette_ = palette;
   text_mode_shown_ = false;
@@ -114,6 +143,31 @@ void WebHost::WaitForKey(KeyboardBuffer& keys) {
   }
   rotolamento_set_waiting(kRunning);
   last_deadline_ = -1e9;
+}
+
+void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
+  ShowIfChanged();
+  Pointer().taken = true;
+  for (;;) {
+    TakeTypedKeys(keys);
+    TakePointer(pointer);
+    if (keys.CharacterWaiting() || !pointer.Empty()) break;
+    rotolamento_set_waiting(kForKey);
+    rotolamento_sleep(1000, 1);
+  }
+  Pointer().taken = false;
+  rotolamento_set_waiting(kRunning);
+  last_deadline_ = -1e9;
+}
+
+void WebHost::OfferKeys(OfferedKeys keys) {
+  Offered() = keys;
+  std::string labels;
+  for (const OfferedKey& k : keys) {
+    if (!labels.empty()) labels += '\n';
+    labels += k.label;
+  }
+  rotolamento_offer_keys(labels.c_str());
 }
 
 void WebHost::Delay(int ms, KeyboardBuffer& keys) {
@@ -180,4 +234,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const
 extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_key_buffer() {
   static char buffer[128];
   return buffer;
+}
+
+// Called by the page for a press (0), move (1) or release (2) over the picture, at a point in
+// canvas pixels (640x480 in both modes): 1 when the program's present wait takes the pointer.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_pointer(int action, int x, int y) {
+  using namespace rotolamento;
+  PointerInput& pointer = Pointer();
+  if (!pointer.taken || action < 0 || action > 2) return 0;
+  // Each canvas row shows the picture row that falls on it.
+  pointer.events.push_back({static_cast<PointerAction>(action), x, y * pointer.picture_height / kCanvasHeight});
+  return 1;
+}
+
+// Called by the page for a press of the on-screen key `index` of the present list: 1 when
+// there is such a key, which the program then receives as if typed.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_press_offered(int index) {
+  using namespace rotolamento;
+  const OfferedKeys keys = Offered();
+  if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return 0;
+  TypedKeys().push_back(keys[static_cast<std::size_t>(index)].key);
+  return 1;
 }

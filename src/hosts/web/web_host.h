@@ -1,5 +1,6 @@
-// The browser host: a canvas, the page's keyboard, a WebAudio speaker and console lines under
-// the picture. Built with Asyncify, so every wait of the program gives the browser its turn.
+// The browser host: a canvas, the page's keyboard and pointer (mouse, pen and touch alike), the
+// screen's keys as buttons for touch screens, a WebAudio speaker and console lines under the
+// picture. Built with Asyncify, so every wait of the program gives the browser its turn.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class WebHost final : public Host {
   void PollKeys(KeyboardBuffer& keys) override;
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
+  void OfferKeys(OfferedKeys keys) override;
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;

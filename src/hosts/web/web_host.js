@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
   rotolamento_keys_taken: function (count) {
     Module['page'].keysTaken(count);
   },
+  rotolamento_pointer_taken: function (count) {
+    Module['page'].pointerTaken(count);
+  },
+  rotolamento_offer_keys: function (labels) {
+    Module['page'].offerKeys(UTF8ToString(labels));
+  },
   rotolamento_tone_start: function (hz) {
     Module['page'].speaker.start(hz);
   },
