@@ -196,7 +196,8 @@ KeyScript ParseKeyScript(std::string_view text) {
       steps += repeat * static_cast<long>(events.size() - 1);
       if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
       for (long i = 0; i < repeat; ++i) {
-        for (const PointerEvent& e : events) script.items.emplace_back().action.emplace<ScriptPointer>(e);
+        for (const PointerEvent& e : events)
+          script.items.emplace_back().action.emplace<ScriptPointer>(ScriptPointer{e});
       }
     } else if (group) {
       group->keys.insert(group->keys.end(), static_cast<std::size_t>(repeat), ParseKey(body));
