@@ -7,6 +7,7 @@
 
 #include "motion/app.h"
 #include "motion/command_codes.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -22,5 +23,10 @@ bool TypedLetter(const MotionState& m, bool extended, std::uint8_t character, ch
 // Waits for one key, sets `Command` from it (CmdNone for a key without a command), hands
 // the key back through the two outputs and throws away every key still waiting.
 void ReadCommand(App& app, bool& extended, std::uint8_t& character);
+
+// ReadCommand for the screens that also take the pointer: waits for a key or a pointer event.
+// A key is read exactly as ReadCommand reads it; a pointer event is handed back instead,
+// leaving `Command` and `character` as they were and `extended` false.
+std::optional<PointerEvent> ReadCommandOrPointer(App& app, bool& extended, std::uint8_t& character);
 
 }  // namespace rotolamento

@@ -55,4 +55,12 @@ void ReadCommand(App& app, bool& extended, std::uint8_t& character) {
   while (app.con.KeyPressed()) app.con.ReadKey();
 }
 
+std::optional<PointerEvent> ReadCommandOrPointer(App& app, bool& extended, std::uint8_t& character) {
+  extended = false;  // as ReadCommand holds it while waiting
+  app.con.WaitKeyOrPointer();
+  if (!app.con.Keys().CharacterWaiting()) return app.con.Pointer().Pop();
+  ReadCommand(app, extended, character);
+  return std::nullopt;
+}
+
 }  // namespace rotolamento

@@ -23,9 +23,23 @@ void Console::WaitKeyPressed() {
   }
 }
 
+void Console::WaitKeyOrPointer() {
+  Present();
+  while (!keys_.CharacterWaiting() && pointer_.Empty()) {
+    host_.WaitForKeyOrPointer(keys_, pointer_);
+    Present();
+  }
+}
+
 void Console::Delay(int ms) {
   Present();
   host_.Delay(ms < 0 ? 0 : ms, keys_);
+}
+
+void Console::OfferKeys(OfferedKeys keys) {
+  if (keys.data() == offered_) return;
+  offered_ = keys.data();
+  host_.OfferKeys(keys);
 }
 
 void Console::Sound(int hz) { host_.StartTone(hz); }

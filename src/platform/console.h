@@ -9,6 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard_buffer.h"
+#include "platform/offered_keys.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -22,7 +24,12 @@ class Console {
   std::uint8_t ReadKey();
   // Waits until a character is waiting, without reading it.
   void WaitKeyPressed();
+  // Waits until a character or a pointer event is waiting, without reading it.
+  void WaitKeyOrPointer();
   void Delay(int ms);
+  // The keys the screen now shown takes, for hosts that offer them on screen; the host hears
+  // of a list only when it changes.
+  void OfferKeys(OfferedKeys keys);
   void Sound(int hz);
   void NoSound();
   void WriteLine(std::string_view text);
@@ -30,6 +37,7 @@ class Console {
   [[noreturn]] void Halt(int exit_code);
 
   KeyboardBuffer& Keys() { return keys_; }
+  PointerQueue& Pointer() { return pointer_; }
 
  private:
   void Present();
@@ -37,6 +45,8 @@ class Console {
   Host& host_;
   Graphics& gfx_;
   KeyboardBuffer keys_;
+  PointerQueue pointer_;
+  const OfferedKey* offered_ = nullptr;
 };
 
 }  // namespace rotolamento

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "platform/keyboard_buffer.h"
+#include "platform/offered_keys.h"
 #include "platform/palette.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -37,6 +39,14 @@ class Host {
   virtual void WaitForKey(KeyboardBuffer& keys) = 0;
   // The program waits `ms` milliseconds; keys typed meanwhile go into `keys`.
   virtual void Delay(int ms, KeyboardBuffer& keys) = 0;
+  // The program waits for a key or the pointer: returns once `keys` is not empty or `pointer`
+  // holds an event. Only here does the pointer reach the program, so everywhere else a click
+  // is ignored; a host without a pointer just waits for a key.
+  virtual void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& /*pointer*/) { WaitForKey(keys); }
+
+  // The keys the screen now shown takes, until the next call; hosts with a keyboard need not
+  // show them.
+  virtual void OfferKeys(OfferedKeys /*keys*/) {}
 
   // The speaker.
   virtual void StartTone(int hz) = 0;

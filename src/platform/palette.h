@@ -1,8 +1,10 @@
-// The 16 colours of the default EGA/VGA palette.
+// The 16 colours of the default EGA/VGA palette, and a second way of showing them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace rotolamento {
 
@@ -28,5 +30,32 @@ inline constexpr Palette kDefaultPalette = {{
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 }};
 // clang-format on
+
+// The same 16 colours for a white background, for a bright classroom's projector and for
+// paper: black and white change places, and so do the two greys; every other colour is a
+// deeper one, so that thin lines stay visible on white and every text keeps at least 4.5:1
+// against what it is written on.
+// clang-format off
+inline constexpr Palette kProjectorPalette = {{
+    {0xFF, 0xFF, 0xFF}, {0x00, 0x00, 0xA4}, {0x00, 0x5A, 0x00}, {0x00, 0xA4, 0xB0},
+    {0x8A, 0x00, 0x00}, {0x6A, 0x00, 0x6A}, {0x7A, 0x40, 0x10}, {0x40, 0x40, 0x40},
+    {0xB4, 0xB4, 0xB4}, {0x48, 0x78, 0xF0}, {0x2E, 0x9E, 0x2E}, {0x38, 0xBC, 0xF8},
+    {0xE0, 0x30, 0x2A}, {0xC0, 0x30, 0xC0}, {0xA0, 0x70, 0x00}, {0x00, 0x00, 0x00},
+}};
+// clang-format on
+
+// How a host shows the pictures. The program always draws the same indices with its own
+// palette; the choice changes only the colours a host turns them into.
+enum class PaletteChoice { kDefault, kProjector };
+
+// "default" or "projector"; nothing for any other name.
+std::optional<PaletteChoice> PaletteChoiceNamed(std::string_view name);
+const char* PaletteChoiceName(PaletteChoice choice);
+
+// The program's palette as the choice shows it. The program changes its palette only by
+// giving an entry one of the 16 default colours (the background colour), so each entry
+// holding default colour c is shown as colour c of the chosen palette; any other entry is
+// shown as it is.
+Palette ShownPalette(const Palette& program_palette, PaletteChoice choice);
 
 }  // namespace rotolamento

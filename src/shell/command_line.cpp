@@ -7,6 +7,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool headless = false;
   bool keys_given = false;
   bool out_given = false;
+  bool palette_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::string {
@@ -36,6 +37,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       out_given = true;
       cl.out_dir = value("--out");
       if (cl.out_dir.empty()) throw CommandLineError{"option --out needs a directory"};
+    } else if (arg == "--palette") {
+      if (palette_given) throw CommandLineError{"option --palette given twice"};
+      palette_given = true;
+      const std::string name = value("--palette");
+      const auto choice = PaletteChoiceNamed(name);
+      if (!choice) throw CommandLineError{"unknown palette '" + name + "' (default or projector)"};
+      cl.palette = *choice;
     } else {
       throw CommandLineError{"unknown option '" + arg + "'"};
     }
@@ -48,7 +56,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: rotolamento [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
+  return "usage: rotolamento [--palette NAME] [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
          "\n"
          "With no option the program opens its window.\n"
          "\n"
@@ -56,6 +64,9 @@ std::string UsageText() {
          "  --keys SCRIPT      the keys to type, as whitespace-separated tokens\n"
          "  --keys-file FILE   the same, read from a file\n"
          "  --out DIR          where the files of shot:, figure: and rec: go (default: .)\n"
+         "  --palette NAME     show the pictures in the default palette or in the projector\n"
+         "                     one, for a white background (default: default); Shift+F11\n"
+         "                     switches in the window; headless shots keep the default\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"

@@ -1,6 +1,7 @@
 #include "shell/execution.h"
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/kinematics.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
@@ -126,8 +127,10 @@ void RunExecution(App& app) {
     for (;;) {
       if (BothVelocitiesZero(m)) {
         const ViewScope view("still");
+        app.con.OfferKeys(screen_keys::kStillPicture);
         ShowStillPicture(app);
       } else {
+        app.con.OfferKeys(screen_keys::kAnimation);
         Animate(app);
       }
       HandleKey(app);

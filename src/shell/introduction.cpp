@@ -3,6 +3,7 @@
 #include <array>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 
 namespace rotolamento {
 namespace {
@@ -52,6 +53,7 @@ void ShowIntroduction(App& app) {
   g.SetBkColor(kLightGrey);
   g.SetColor(kDarkGrey);
   for (const IntroductionLine& line : kLines) g.OutTextXY(0, line.y, line.text);
+  app.con.OfferKeys(screen_keys::kIntroduction);
   ReadCommand(app, app.m.KeyExtended, app.m.KeyChar);
 }
 

@@ -56,6 +56,7 @@ int RunHeadless(const CommandLine& cl) {
     return Fail("cannot use '" + cl.out_dir + "' as the output directory");
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
+  host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.on_start = [&host](App& app) {
     host.SetStateProvider([&app] { return MotionStateJson(app.m); });
@@ -73,7 +74,7 @@ int RunHeadless(const CommandLine& cl) {
 int Run(const CommandLine& cl) {
   try {
     if (cl.action == CommandLine::Action::kHeadless) return RunHeadless(cl);
-    auto host = MakeWindowHost();
+    auto host = MakeWindowHost(nullptr, cl.palette);
     ProgramOptions options;
     options.on_start = [&host](App& app) { host->SetRecordingColumns(MotionRecordingColumns(app)); };
     return RunProgram(*host, options);

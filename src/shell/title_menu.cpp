@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "scene/frame_glyph.h"
 #include "shell/execution.h"
 #include "shell/graphics_modes.h"
@@ -71,6 +72,7 @@ void RunTitleMenu(App& app) {
   for (;;) {
     OpenMenuGraphics(app);
     DrawTitleScreen(app);
+    app.con.OfferKeys(screen_keys::kTitle);
     do {
       ReadCommand(app, m.KeyExtended, m.KeyChar);
       m.KeyChar = UpCase(m.KeyChar);

@@ -1,8 +1,11 @@
 #include "trajectory/point_chooser.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
 #include "scene/disc.h"
@@ -40,6 +43,29 @@ void DrawChooser(App& app, CursorOffset cursor) {
   FlipPages(app);
 }
 
+// Waits for a key, read into the motion state, or a click that changes the cursor: true for
+// a key, or for a click on the cursor itself, which confirms as RETURN does.
+bool ReadKeyOrClick(App& app, CursorOffset& cursor) {
+  MotionState& m = app.m;
+  for (;;) {
+    const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
+    if (!pointer) return true;
+    if (pointer->action != PointerAction::kPress) continue;
+    // A click where the cursor already is confirms: a second click on it, or both clicks of
+    // a double click, the first of which brought it there.
+    const auto target = CursorNearestTo(pointer->x, pointer->y, m.AspectRatio);
+    if (OnCursor(pointer->x, pointer->y, cursor, m.AspectRatio) || target == cursor) {
+      m.Command = CmdEnter;
+      m.KeyExtended = false;
+      m.KeyChar = '\r';
+      return true;
+    }
+    if (!target) continue;
+    cursor = *target;
+    return false;
+  }
+}
+
 }  // namespace
 
 CursorOffset MoveCursor(CursorOffset c, int command) {
@@ -64,14 +90,41 @@ double PointAngleOf(CursorOffset c, double previous) {
   return c.dx > 0 ? angle : angle + kPi;
 }
 
+std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio) {
+  if (x < 220 || x > 420 || y < Round(170 - 100 * aspect_ratio) || y > Round(100 * aspect_ratio + 170)) {
+    return std::nullopt;
+  }
+  // Every even offset within reach can be reached by the keys, along one axis and then the other.
+  CursorOffset best;
+  double best_distance = std::numeric_limits<double>::infinity();
+  for (int dy = -60; dy <= 60; dy += 2) {
+    for (int dx = -60; dx <= 60; dx += 2) {
+      if (!WithinReach(dx, dy)) continue;
+      const double ex = 320 + dx - x;
+      const double ey = 170 - dy * aspect_ratio - y;
+      if (ex * ex + ey * ey < best_distance) {
+        best_distance = ex * ex + ey * ey;
+        best = {dx, dy};
+      }
+    }
+  }
+  return best;
+}
+
+bool OnCursor(int x, int y, CursorOffset cursor, double aspect_ratio) {
+  return std::abs(x - (320 + cursor.dx)) <= 4 && std::abs(y - Round(170 - cursor.dy * aspect_ratio)) <= 4;
+}
+
 void ChoosePoint(App& app) {
   MotionState& m = app.m;
   CursorOffset cursor;
   // Ctrl+F4 and Ctrl+F6 have the codes of 'a' and 'c' but must not cancel or erase every path.
   auto typed = [&m](char letter) { return TypedLetter(m, m.KeyExtended, m.KeyChar, letter); };
+  app.con.Pointer().Clear();
+  app.con.OfferKeys(screen_keys::kPointChooser);
   for (;;) {
     DrawChooser(app, cursor);
-    ReadCommand(app, m.KeyExtended, m.KeyChar);
+    if (!ReadKeyOrClick(app, cursor)) continue;
     m.KeyChar = UpCase(m.KeyChar);
     cursor = MoveCursor(cursor, m.Command);
     if (m.Command == CmdEnter || m.Command == CmdEsc || typed('A') || typed('C')) break;

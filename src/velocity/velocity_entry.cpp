@@ -3,6 +3,8 @@
 #include <string>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
+#include "velocity/arrow_drag.h"
 
 namespace rotolamento {
 namespace {
@@ -45,7 +47,41 @@ void DrawEntryFrame(Graphics& g) {
   g.SetColor(kLightGrey);
   g.Rectangle(0, 65, 639, 103);
   g.Rectangle(0, 460, 639, 479);
-  g.SetViewPort(0, 104, 639, 459, true);
+  g.SetViewPort(0, kEntryViewportTop, 639, 459, true);
+}
+
+// One tip moved as a key moves it: the old arrow erased and the disc outline mended; the
+// construction follows.
+void MoveTip(App& app, const VelocityEntry& entry, HeldArrow arrow, int tip) {
+  Graphics& g = app.gfx;
+  MotionState& m = app.m;
+  if (arrow == HeldArrow::kCentre) {
+    EraseArrow(g, entry, m.VelocityTipCentre, entry.CentreArrow, kEntryCentreY, 173);
+    m.VelocityTipCentre = tip;
+  } else {
+    EraseArrow(g, entry, m.VelocityTipContact, entry.ContactArrow, kEntryContactY, 233);
+    m.VelocityTipContact = tip;
+  }
+  g.SetColor(kWhite);
+  g.Circle(320, kEntryCentreY, 60);
+}
+
+// A press takes hold of the arrow whose tip it is on; while held, the tip follows the pointer
+// along the shaft to the nearest length the keys could give.
+void FollowPointer(App& app, VelocityEntry& entry, HeldArrow& held, const PointerEvent& event) {
+  const MotionState& m = app.m;
+  if (event.action == PointerAction::kPress) {
+    held = ArrowAt(event.x, event.y, m.VelocityTipCentre, m.VelocityTipContact);
+    return;
+  }
+  const HeldArrow arrow = held;
+  if (event.action == PointerAction::kRelease) held = HeldArrow::kNone;
+  if (arrow == HeldArrow::kNone) return;
+  const int tip = arrow == HeldArrow::kCentre ? m.VelocityTipCentre : m.VelocityTipContact;
+  const int next = TipNearest(event.x, tip);
+  if (next == tip) return;
+  MoveTip(app, entry, arrow, next);
+  ConstructIcr(app, entry);
 }
 
 }  // namespace
@@ -98,24 +134,27 @@ void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity
   ConstructIcr(app, entry);
   bool extended = false;
   std::uint8_t key = 0;
-  do {
-    ReadCommand(app, extended, key);
+  HeldArrow held = HeldArrow::kNone;
+  app.con.OfferKeys(screen_keys::kVelocityEntry);
+  app.con.Pointer().Clear();
+  for (;;) {
+    if (const auto pointer = ReadCommandOrPointer(app, extended, key)) {
+      FollowPointer(app, entry, held, *pointer);
+      continue;
+    }
     const bool centre = TypedLetter(m, extended, key, 'o') || TypedLetter(m, extended, key, 'p');
     const bool contact = TypedLetter(m, extended, key, 'k') || TypedLetter(m, extended, key, 'l');
     if (centre || contact) {
       const int step = TypedLetter(m, extended, key, 'o') || TypedLetter(m, extended, key, 'k') ? -2 : 2;
       if (centre) {
-        EraseArrow(g, entry, m.VelocityTipCentre, entry.CentreArrow, kEntryCentreY, 173);
-        m.VelocityTipCentre += step;
+        MoveTip(app, entry, HeldArrow::kCentre, m.VelocityTipCentre + step);
       } else {
-        EraseArrow(g, entry, m.VelocityTipContact, entry.ContactArrow, kEntryContactY, 233);
-        m.VelocityTipContact += step;
+        MoveTip(app, entry, HeldArrow::kContact, m.VelocityTipContact + step);
       }
-      g.SetColor(kWhite);
-      g.Circle(320, kEntryCentreY, 60);
     }
     ConstructIcr(app, entry);
-  } while (m.Command != CmdEnter);
+    if (m.Command == CmdEnter) break;
+  }
   centre_velocity = entry.CentreArrow;
   contact_velocity = entry.ContactArrow;
   icr_offset = static_cast<double>(entry.IcrY) - kEntryCentreY;

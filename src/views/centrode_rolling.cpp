@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/arithmetic.h"
 #include "motion/kinematics.h"
 #include "motion/page_flip.h"
@@ -64,6 +65,7 @@ void RollingFrame(App& app, int r) {
   g.OutTextXY(67, 327, "       fermo immagine        ripeti                           ritorna al moto del disco");
   g.SetColor(kWhite);
   g.OutTextXY(67, 327, "SPAZIO                  HOME            QUALSIASI ALTRO TASTO");
+  app.con.OfferKeys(screen_keys::kCentrodeRolling);
   DrawRollingDiscs(app, r);
   DrawGuide(app, 2);
   m.DiscAngle += m.StepAngle;
@@ -83,6 +85,7 @@ bool Pause(App& app) {
   g.OutTextXY(67, 327, "       riavvia                                 ritorna al moto della ruota");
   g.SetColor(kWhite);
   g.OutTextXY(67, 327, "SPAZIO                  QUALSIASI ALTRO TASTO");
+  app.con.OfferKeys(screen_keys::kCentrodeRollingPaused);
   FlipPages(app);
   ReadCommand(app, m.KeyExtended, m.KeyChar);
   return m.Command == CmdSpace;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
 #include "scene/centrodes.h"
@@ -78,6 +79,7 @@ PassageStart PassageStartOf(const MotionState& m) {
 void FramePassage(App& app) {
   MotionState& m = app.m;
   if (m.CentreVelocity == 0) return;
+  app.con.OfferKeys(screen_keys::kFramePassage);
   Passage p;
   p.start = PassageStartOf(m);
   p.CopyX = p.start.FrozenX;

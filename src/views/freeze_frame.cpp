@@ -1,6 +1,7 @@
 #include "views/freeze_frame.h"
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
 #include "views/frame_passage.h"
@@ -19,6 +20,7 @@ void FreezeFrame(App& app) {
   g.SetColor(kWhite);
   g.OutTextXY(167, 327, " RETURN                    QUALSIASI ALTRO TASTO         ");
   FlipPages(app);
+  app.con.OfferKeys(screen_keys::kFreezeFrame);
   ReadCommand(app, m.KeyExtended, m.KeyChar);
   if (m.Command == CmdEnter) {
     FramePassage(app);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "input/commands.h"
+#include "input/screen_keys.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
 
@@ -54,6 +55,7 @@ int MoveHighlight(int line, int command) {
 void OptionsMenu(App& app) {
   MotionState& m = app.m;
   int current = 1;
+  app.con.OfferKeys(screen_keys::kOptionsMenu);
   do {
     DrawMenu(app, current);
     ReadCommand(app, m.KeyExtended, m.KeyChar);

@@ -234,5 +234,26 @@ TEST_F(Execution, EscDuringTheAnimationReturnsToTheTitle) {
   EXPECT_TRUE(StateBool(entry, "ShowGuide"));
 }
 
+TEST(PointerElsewhere, ClicksAndDragsOnTheKeyboardScreensChangeNothing) {
+  const std::string with_pointer =
+      "click:200,220 drag:10,10,600,400 shot:title E P*10 Enter click:320,170 wait:50 shot:still x wait:50 "
+      "F1 click:150,60 shot:options Enter Space click:320,170 shot:frozen x F7 drag:320,170,400,170 wait:300 "
+      "shot:rolling x Esc click:200,220 shot:back I click:300,300 shot:intro";
+  std::string keys_alone = with_pointer;
+  for (const char* token : {"click:200,220 ", "drag:10,10,600,400 ", "click:320,170 ", "click:150,60 ",
+                            "drag:320,170,400,170 ", "click:300,300 "}) {
+    for (auto at = keys_alone.find(token); at != std::string::npos; at = keys_alone.find(token)) {
+      keys_alone.erase(at, std::string(token).size());
+    }
+  }
+  const auto pointed = RunHeadless(with_pointer);
+  const auto typed = RunHeadless(keys_alone);
+  for (const char* name : {"title", "still", "options", "frozen", "rolling", "back", "intro"}) {
+    EXPECT_EQ(pointed.Shot(name).pixels, typed.Shot(name).pixels) << name;
+    EXPECT_EQ(pointed.Shot(name).json, typed.Shot(name).json) << name;
+  }
+  EXPECT_FALSE(StateBool(pointed.Shot("still"), "Started")) << "a click is not the first key";
+}
+
 }  // namespace
 }  // namespace rotolamento

@@ -2,6 +2,7 @@
 // its options.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -63,6 +64,28 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
   EXPECT_EQ(bad.exit_code, 2);
   EXPECT_NE(bad.out.find("'Entr'"), std::string::npos);
   EXPECT_EQ(RunProgramFile(program, "--bogus").exit_code, 2);
+  const auto bad_palette = RunProgramFile(program, "--palette proiettore");
+  EXPECT_EQ(bad_palette.exit_code, 2);
+  EXPECT_NE(bad_palette.out.find("'proiettore'"), std::string::npos) << bad_palette.out;
+
+  // A shot is the page as stored, whatever palette the pictures are shown through.
+  const auto palettes = std::filesystem::temp_directory_path() / ("rotolamento-palettes-" + std::to_string(getpid()));
+  std::string pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto out = palettes / std::to_string(i);
+    const char* palette = i == 0 ? "default" : "projector";
+    const auto run = RunProgramFile(program, std::string("--palette ") + palette + " --headless --out '" +
+                                                 out.string() + "' --keys 'E P*10 Enter Space wait:500 shot:s'");
+    EXPECT_EQ(run.exit_code, 0) << run.out;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(out / "s.png", error);
+    if (!error) pictures[i].resize(static_cast<std::size_t>(size));
+    std::ifstream(out / "s.png", std::ios::binary)
+        .read(pictures[i].data(), static_cast<std::streamsize>(pictures[i].size()));
+  }
+  std::filesystem::remove_all(palettes);
+  EXPECT_FALSE(pictures[0].empty());
+  EXPECT_EQ(pictures[0], pictures[1]);
 
   // A key file must be a file; a shot that cannot be written ends the run with exit code 1.
   const auto dir = std::filesystem::temp_directory_path() / ("rotolamento-out-" + std::to_string(getpid()));

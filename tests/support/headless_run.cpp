@@ -12,9 +12,10 @@
 namespace rotolamento::testing {
 namespace {
 
-HeadlessRun Run(std::string_view script, bool refuse_display) {
+HeadlessRun Run(std::string_view script, bool refuse_display, PaletteChoice palette) {
   HeadlessHost host(ParseKeyScript(script), "", nullptr);
   if (refuse_display) host.RefuseDisplay();
+  host.SetPaletteChoice(palette);
   ProgramOptions options;
   options.check_integrity = false;
   options.on_start = [&host](App& app) {
@@ -76,8 +77,8 @@ const HeadlessShot& HeadlessRun::Shot(std::string_view name) const {
   return empty;
 }
 
-HeadlessRun RunHeadless(std::string_view script) { return Run(script, false); }
-HeadlessRun RunHeadlessWithoutDisplay(std::string_view script) { return Run(script, true); }
+HeadlessRun RunHeadless(std::string_view script, PaletteChoice palette) { return Run(script, false, palette); }
+HeadlessRun RunHeadlessWithoutDisplay(std::string_view script) { return Run(script, true, PaletteChoice::kDefault); }
 
 double StateNumber(const HeadlessShot& shot, std::string_view key) {
   return std::strtod(std::string(ValueText(shot, key)).c_str(), nullptr);

@@ -23,7 +23,7 @@ struct HeadlessRun {
 };
 
 // Runs the program from start-up with the key script; shots are kept in memory.
-HeadlessRun RunHeadless(std::string_view script);
+HeadlessRun RunHeadless(std::string_view script, PaletteChoice palette = PaletteChoice::kDefault);
 // The same with a display that cannot be opened.
 HeadlessRun RunHeadlessWithoutDisplay(std::string_view script);
 

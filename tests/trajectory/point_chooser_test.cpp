@@ -1,8 +1,11 @@
-// The point chooser: the cursor's reach, the polar angle of the choice, and the chooser's
-// endings as the running program sees them.
+// The point chooser: the cursor's reach, the polar angle of the choice, the cursor a click
+// gives, and the chooser's endings as the running program sees them.
 #include "trajectory/point_chooser.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "input/commands.h"
 #include "support/headless_run.h"
@@ -131,6 +134,114 @@ TEST(ChooserRun, ExtendedKeysWithALettersCodeAreNotThatLetter) {
   EXPECT_TRUE(StateBool(s, "PointChosen"));
   EXPECT_GT(StateNumber(s, "TrajectoryList"), 0);
   EXPECT_EQ(s.PixelAt(320, 100), kLightGrey) << "still on the chooser's cross-hairs";
+}
+
+TEST(CursorNearestTo, TakesTheReachableCursorNearestToTheClick) {
+  const double a = 0.775;
+  struct Case {
+    int x, y;
+    std::optional<CursorOffset> cursor;
+  };
+  const Case cases[] = {
+      {320, 170, CursorOffset{0, 0}},
+      {321, 170, CursorOffset{0, 0}},
+      {323, 171, CursorOffset{2, -2}},
+      {350, 150, CursorOffset{30, 26}},
+      {300, 200, CursorOffset{-20, -38}},
+      {250, 240, CursorOffset{-42, -44}},
+      // Beyond the reach: the nearest cursor on the rim; (62, 0) is refused as by the keys.
+      {420, 170, CursorOffset{60, 0}},
+      {220, 170, CursorOffset{-60, 0}},
+      {320, 93, CursorOffset{0, 60}},
+      {320, 248, CursorOffset{0, -60}},
+      {420, 93, CursorOffset{50, 36}},
+      {220, 248, CursorOffset{-50, -36}},
+      // The square the cross-hairs span ends at x 220 and 420, y 93 and 248.
+      {219, 170, std::nullopt},
+      {421, 170, std::nullopt},
+      {320, 92, std::nullopt},
+      {320, 249, std::nullopt},
+      {10, 10, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CursorNearestTo(c.x, c.y, a), c.cursor) << c.x << "," << c.y;
+  }
+}
+
+TEST(CursorNearestTo, AClickOnAnyCursorAsDrawnGivesThatCursor) {
+  const double a = 0.775;
+  int reachable = 0;
+  for (int dy = -62; dy <= 62; dy += 2) {
+    for (CursorOffset c{-62, dy}; c.dx <= 62; c.dx += 2) {
+      if (c.dx * c.dx + c.dy * c.dy >= 62 * 62) continue;
+      ++reachable;
+      const int x = 320 + c.dx;
+      const int y = static_cast<int>(std::lround(170 - c.dy * a));
+      ASSERT_EQ(CursorNearestTo(x, y, a), c) << c.dx << "," << c.dy;
+    }
+  }
+  EXPECT_GT(reachable, 2900) << "every even offset within 62 px";
+}
+
+TEST(OnCursor, CoversTheCrossAndAPixelBeyondItsArms) {
+  const double a = 0.775;
+  struct Case {
+    int x, y;
+    CursorOffset cursor;
+    bool on;
+  };
+  // The cursor (30, 26) is drawn at (350, 149.85), rounded to 150.
+  const Case cases[] = {
+      {320, 170, {0, 0}, true},   {324, 166, {0, 0}, true},    {325, 170, {0, 0}, false},
+      {320, 175, {0, 0}, false},  {350, 150, {30, 26}, true},  {346, 154, {30, 26}, true},
+      {354, 146, {30, 26}, true}, {350, 145, {30, 26}, false}, {355, 150, {30, 26}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OnCursor(c.x, c.y, c.cursor, a), c.on) << c.x << "," << c.y;
+  }
+}
+
+// What a run leaves after choosing: the chooser's last picture and the chosen point.
+struct Choice {
+  HeadlessShot chooser;
+  HeadlessShot after;
+};
+
+Choice Choose(const std::string& in_chooser) {
+  auto run = RunHeadless("E P*10 Enter x wait:50 F5 " + in_chooser + " wait:50 shot:after");
+  return {run.Shot("chooser"), run.Shot("after")};
+}
+
+TEST(ChooserRun, AClickAndTheKeysReachingTheSameCursorChooseTheSamePoint) {
+  struct Case {
+    const char* clicks;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"click:350,150 shot:chooser click:350,150", "Right*15 Up*13 shot:chooser Enter"},  // double click
+      {"click:350,150 shot:chooser click:354,146", "Right*15 Up*13 shot:chooser Enter"},  // a second click on it
+      {"click:420,93 shot:chooser click:419,94", "Right*25 Up*18 shot:chooser Enter"},    // the rim, above right
+      {"click:250,240 shot:chooser click:250,240", "Left*21 Down*22 shot:chooser Enter"},
+      {"click:10,10 click:100,300 shot:chooser click:320,170", "shot:chooser Enter"},    // outside: ignored
+      {"click:350,150 click:320,170 shot:chooser click:320,170", "shot:chooser Enter"},  // back to the centre
+      {"click:350,150 Left shot:chooser Enter", "Right*14 Up*13 shot:chooser Enter"},    // the keys carry on
+  };
+  for (const Case& c : cases) {
+    const Choice clicked = Choose(c.clicks);
+    const Choice typed = Choose(c.keys);
+    EXPECT_EQ(clicked.chooser.pixels, typed.chooser.pixels) << c.clicks;
+    for (const char* key : {"PointRadius", "PointAngle", "Command", "KeyChar", "TrajectoryList"}) {
+      EXPECT_EQ(StateNumber(clicked.after, key), StateNumber(typed.after, key)) << c.clicks << ": " << key;
+    }
+    EXPECT_TRUE(StateBool(clicked.after, "PointChosen")) << c.clicks;
+  }
+}
+
+TEST(ChooserRun, AClickOnTheCursorWhereItStartsChoosesTheCentre) {
+  const Choice c = Choose("shot:chooser click:320,170");
+  EXPECT_TRUE(StateBool(c.after, "PointChosen"));
+  EXPECT_EQ(StateNumber(c.after, "PointRadius"), 0);
+  EXPECT_EQ(StateNumber(c.after, "Command"), CmdEnter);
 }
 
 }  // namespace

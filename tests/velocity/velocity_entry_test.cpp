@@ -1,11 +1,13 @@
 // The velocity entry: the construction of the instantaneous centre as values, then the screen
-// on the headless host with its keys, its drawing and what RETURN hands to the motion.
+// on the headless host with its keys and arrows dragged by the pointer, its drawing and what
+// RETURN hands to the motion.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/palette.h"
 #include "support/headless_run.h"
+#include "velocity/arrow_drag.h"
 #include "velocity/icr_construction.h"
 
 namespace rotolamento {
@@ -179,6 +181,69 @@ TEST(VelocityEntry, F3ReopensWithThePreviousArrowsDrawnAtOnce) {
   ExpectOppositeSensesConstruction(again);
   EXPECT_FALSE(testing::StateBool(again, "Started"));
   EXPECT_EQ(StateNumber(run.Shot("run"), "IcrOffset"), 40);
+}
+
+TEST(ArrowAt, TakesHoldOfATipWithin12Pixels) {
+  struct Case {
+    int x, y, tip_centre, tip_contact;
+    HeldArrow arrow;
+  };
+  // The shafts lie at picture y 280 (centre) and 340 (contact).
+  const Case cases[] = {
+      {320, 280, 320, 320, HeldArrow::kCentre},  {320, 340, 320, 320, HeldArrow::kContact},
+      {332, 292, 320, 320, HeldArrow::kCentre},  {308, 268, 320, 320, HeldArrow::kCentre},
+      {333, 280, 320, 320, HeldArrow::kNone},    {320, 293, 320, 320, HeldArrow::kNone},
+      {320, 310, 320, 320, HeldArrow::kNone},    {320, 352, 320, 320, HeldArrow::kContact},
+      {400, 280, 320, 400, HeldArrow::kNone},                                               // the tip, not the shaft
+      {400, 340, 320, 400, HeldArrow::kContact}, {630, 280, 900, 320, HeldArrow::kCentre},  // held at the edge
+      {5, 340, 320, -40, HeldArrow::kContact},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ArrowAt(c.x, c.y, c.tip_centre, c.tip_contact), c.arrow)
+        << c.x << "," << c.y << " tips " << c.tip_centre << ", " << c.tip_contact;
+  }
+}
+
+TEST(TipNearest, StaysOnTheTipsTheKeysReach) {
+  struct Case {
+    int x, tip, nearest;
+  };
+  const Case cases[] = {
+      {320, 320, 320}, {400, 320, 400}, {401, 320, 402}, {399, 320, 400}, {239, 320, 240}, {238, 320, 238},
+      {0, 320, 0},     {639, 320, 640}, {639, 660, 640}, {10, 11, 11},    {9, 11, 9},      {11, 11, 11},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TipNearest(c.x, c.tip), c.nearest) << c.x << " from " << c.tip;
+}
+
+TEST(VelocityEntry, DraggingATipGivesTheTipsOfTheKeys) {
+  struct Case {
+    const char* drags;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"drag:320,280,340,281 drag:320,340,310,345", "P*10 K*5"},  // along the shafts
+      {"drag:318,290,400,200", "P*40"},                           // near the tip, and wandering off the shaft
+      {"drag:320,340,321,340 drag:322,338,100,330", "L*1 K*111"},
+      {"drag:320,280,639,280", "P*160"},                          // the picture's edge
+      {"P*200 drag:639,280,500,280", "P*90"},                     // a tip beyond the edge is held there
+      {"drag:300,280,400,280 drag:320,310,400,310", ""},          // away from the tips: nothing moves
+      {"drag:320,280,400,280 O*3 drag:394,285,360,285", "P*20"},  // the keys and the pointer take turns
+  };
+  for (const Case& c : cases) {
+    const auto dragged = RunHeadless(std::string("E ") + c.drags + " shot:entry Enter shot:run");
+    const auto typed = RunHeadless(std::string("E ") + c.keys + " shot:entry Enter shot:run");
+    for (const char* key : {"VelocityTipCentre", "VelocityTipContact"}) {
+      EXPECT_EQ(StateNumber(dragged.Shot("entry"), key), StateNumber(typed.Shot("entry"), key)) << c.drags;
+    }
+    for (const char* key : {"CentreVelocity", "ContactVelocity", "IcrOffset"}) {
+      EXPECT_EQ(StateNumber(dragged.Shot("run"), key), StateNumber(typed.Shot("run"), key)) << c.drags;
+    }
+  }
+}
+
+TEST(VelocityEntry, ADraggedArrowIsDrawnWithItsConstruction) {
+  const auto run = RunHeadless("E drag:320,280,340,280 drag:320,340,310,340 shot:entry");
+  ExpectOppositeSensesConstruction(run.Shot("entry"));
 }
 
 }  // namespace

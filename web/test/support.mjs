@@ -113,10 +113,12 @@ export async function canvasPixels(page) {
   return { width, height, rgba: Buffer.from(data, 'base64') };
 }
 
-// The native program's headless run of `script`: its snapshots by name (PNG pixels and JSON).
-export function nativeRun(script) {
+// The native program's headless run of `script`, with `options` before it: its snapshots
+// and figures by name (PNG pixels and JSON).
+export function nativeRun(script, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'rotolamento-web-'));
-  execFileSync(program, ['--headless', '--out', out, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(program, [...options, '--headless', '--out', out, '--keys', script],
+               { stdio: ['ignore', 'ignore', 'inherit'] });
   const shots = {};
   for (const file of fs.readdirSync(out)) {
     const name = path.basename(file, path.extname(file));

@@ -175,6 +175,11 @@ void GifClip::Write(const Held& frame) {
   const bool same_palette = canvas_ && canvas_->palette == frame.picture.palette;
   const Rect r = same_palette ? ChangedRect(canvas_->indices, frame.picture.indices) : Rect{0, 0, w, h};
   ColorMapObject* local = frame.picture.palette == encoder_->global_palette ? nullptr : MapOf(frame.picture.palette);
+  if (local == nullptr && gif->Image.ColorMap != nullptr) {
+    // giflib forgets, without freeing, the copy it kept of the frame before's own palette.
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
             EGifPutImageDesc(gif, r.left, r.top, r.width, r.height, false, local) == GIF_OK;
   GifFreeMapObject(local);

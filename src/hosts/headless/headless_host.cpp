@@ -21,36 +21,51 @@ bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
   return true;
 }
 
+FrameView HeadlessHost::ShownFrame() const {
+  FrameView shown = frame_;
+  shown.palette = ShownPalette(frame_.palette, palette_choice_);
+  return shown;
+}
+
 void HeadlessHost::CloseDisplay() { display_height_ = 0; }
 
-void HeadlessHost::Advance(KeyboardBuffer& keys) {
+void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
+  const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !pointer->Empty()); };
   while (next_ < script_.items.size()) {
     if (now_ms_ < hold_until_ms_) return;
     ScriptItem& item = script_.items[next_];
     if (auto* wait = std::get_if<ScriptWait>(&item.action)) {
       hold_until_ms_ = now_ms_ + wait->ms;
     } else if (auto* shot = std::get_if<ScriptShot>(&item.action)) {
-      if (!keys.Empty()) return;  // a shot waits until every key before it has been read
+      if (input_waiting()) return;  // a shot waits until every key before it has been read
       TakeShot(shot->name);
+    } else if (auto* event = std::get_if<ScriptPointer>(&item.action)) {
+      if (input_waiting()) return;  // one at a time, as a hand moves
+      NextRepetition();
+      if (pointer != nullptr) {
+        pointer->Push(event->event);
+        return;
+      }
+      continue;
     } else if (auto* figure = std::get_if<ScriptFigure>(&item.action)) {
-      if (!keys.Empty()) return;
+      if (input_waiting()) return;
       TakeFigure(*figure);
     } else if (auto* record = std::get_if<ScriptRecord>(&item.action)) {
-      if (!keys.Empty()) return;
+      if (input_waiting()) return;
       if (record->name.empty()) {
         EndRecording();
       } else {
         StartRecording(record->name);
       }
     } else {
-      if (!keys.Empty()) return;  // keys come one at a time, as a person types
+      if (input_waiting()) return;  // keys come one at a time, as a person types
       for (KeyStroke key : std::get<ScriptKeys>(item.action).keys) keys.Push(key);
       NextRepetition();
       return;
     }
     NextRepetition();
   }
-  if (keys.Empty() && now_ms_ >= hold_until_ms_) {
+  if (!input_waiting() && now_ms_ >= hold_until_ms_) {
     EndRecording();
     throw ProgramEnd{0};
   }
@@ -58,7 +73,7 @@ void HeadlessHost::Advance(KeyboardBuffer& keys) {
 
 void HeadlessHost::Present(const FrameView& frame) {
   frame_ = frame;
-  recorder_.Shown(frame, now_ms_);
+  recorder_.Shown(ShownFrame(), now_ms_);
 }
 
 void HeadlessHost::Tell(const std::string& message) {
@@ -69,7 +84,7 @@ void HeadlessHost::Tell(const std::string& message) {
 void HeadlessHost::StartRecording(const std::string& name) {
   EndRecording();  // a new recording ends the one before
   recording_name_ = name;
-  recorder_.Start(display_height_ != 0 ? frame_ : FrameView{}, now_ms_);
+  recorder_.Start(display_height_ != 0 ? ShownFrame() : FrameView{}, now_ms_);
 }
 
 void HeadlessHost::EndRecording() {
@@ -97,16 +112,24 @@ void HeadlessHost::PollKeys(KeyboardBuffer& /*keys*/) {
 
 void HeadlessHost::WaitForKey(KeyboardBuffer& keys) {
   for (;;) {
-    Advance(keys);
+    Advance(keys, nullptr);
     if (keys.CharacterWaiting()) return;
     now_ms_ = std::max(now_ms_, hold_until_ms_);
   }
 }
 
+void HeadlessHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
+  for (;;) {
+    Advance(keys, &pointer);
+    if (keys.CharacterWaiting() || !pointer.Empty()) return;
+    now_ms_ = std::max(now_ms_, hold_until_ms_);
+  }
+}
+
 void HeadlessHost::Delay(int ms, KeyboardBuffer& keys) {
-  Advance(keys);
+  Advance(keys, nullptr);
   now_ms_ += ms;
-  Advance(keys);
+  Advance(keys, nullptr);
 }
 
 void HeadlessHost::StartTone(int hz) {
@@ -152,6 +175,7 @@ void HeadlessHost::TakeShot(const std::string& name) {
       shot.height = frame_.height;
       shot.pixels.assign(frame_.pixels, frame_.pixels + static_cast<std::ptrdiff_t>(frame_.width) * frame_.height);
       shot.palette = frame_.palette;
+      shot.shown_palette = ShownFrame().palette;
     }
     shot.json = ShotJson();
     kept_shots_.push_back(std::move(shot));
@@ -186,8 +210,8 @@ void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
   }
   HeadlessFigure out{figure.name, frame_.width * figure.scale, IndexedPicture::kHeight * figure.scale, {}};
   try {
-    out.rgb =
-        ScaleRgb(FrameToRgb(frame_, IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight, figure.scale);
+    out.rgb = ScaleRgb(FrameToRgb(ShownFrame(), IndexedPicture::kHeight), frame_.width, IndexedPicture::kHeight,
+                       figure.scale);
   } catch (const std::bad_alloc&) {
     throw SnapshotError{"not enough memory for the figure " + figure.name};
   }

@@ -1,5 +1,5 @@
-// A host without a screen: keys come from a script, time is virtual (a Delay advances the
-// clock, nothing sleeps) and snapshots of the picture on view and of the motion state are
+// A host without a screen: keys and the pointer come from a script, time is virtual (a Delay
+// advances the clock, nothing sleeps) and snapshots of the picture on view and of the motion state are
 // written on request. The same script always gives the same pixels.
 #pragma once
 
@@ -21,8 +21,9 @@ struct HeadlessShot {
   std::string name;
   int width = 0;  // 0 when no graphics mode was open
   int height = 0;
-  std::vector<std::uint8_t> pixels;  // palette indices, row by row
-  Palette palette = kDefaultPalette;
+  std::vector<std::uint8_t> pixels;         // palette indices, row by row
+  Palette palette = kDefaultPalette;        // the program's, as on the page
+  Palette shown_palette = kDefaultPalette;  // as the chosen palette shows it
   std::string json;
   std::uint8_t PixelAt(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
@@ -56,6 +57,13 @@ class HeadlessHost final : public Host {
   HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
   ~HeadlessHost() override;
 
+  // The palette pictures for people are shown through: figures, recordings and saved
+  // pictures. Shots keep the program's own palette, so they stay exact for tests.
+  void SetPaletteChoice(PaletteChoice choice) { palette_choice_ = choice; }
+  PaletteChoice ShownPaletteChoice() const { return palette_choice_; }
+  // The picture on view through the chosen palette.
+  FrameView ShownFrame() const;
+
   // The motion state as a JSON object, for the snapshots.
   void SetStateProvider(std::function<SnapshotJson()> provider) { state_json_ = std::move(provider); }
   // The program's columns of a recording's CSV.
@@ -69,6 +77,7 @@ class HeadlessHost final : public Host {
   void PollKeys(KeyboardBuffer& keys) override;
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;
@@ -85,8 +94,9 @@ class HeadlessHost final : public Host {
   void RefuseDisplay() { refuse_display_ = true; }
 
  private:
-  // One wait of the program: takes what the script has for this moment.
-  void Advance(KeyboardBuffer& keys);
+  // One wait of the program: takes what the script has for this moment. The pointer goes
+  // into `pointer`, or is lost when the program does not take it (null).
+  void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
   void NextRepetition();
   void TakeShot(const std::string& name);
   void TakeFigure(const ScriptFigure& figure);
@@ -103,6 +113,7 @@ class HeadlessHost final : public Host {
   std::ostream* console_out_;
   std::function<SnapshotJson()> state_json_;
   FrameView frame_;
+  PaletteChoice palette_choice_ = PaletteChoice::kDefault;
   int display_height_ = 0;
   bool refuse_display_ = false;
   std::optional<RecordedTone> tone_;

@@ -1,7 +1,9 @@
 #include "hosts/headless/key_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/bios_keys.h"
@@ -86,6 +88,43 @@ std::string FileName(std::string_view token, std::string_view name) {
   return std::string(name);
 }
 
+// "X,Y" or "X1,Y1,X2,Y2": `count` numbers, each x from 0 to 639 and each y from 0 to 479.
+std::vector<int> ParseCoordinates(std::string_view token, std::string_view text, std::size_t count) {
+  std::vector<int> numbers;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const auto value = ParseNumber(text.substr(at, comma - at));
+    if (!value || *value < 0 || *value > (numbers.size() % 2 == 0 ? 639 : 479) || numbers.size() == count) {
+      Fail(token, count == 2 ? "expected X,Y with x from 0 to 639 and y from 0 to 479"
+                             : "expected X1,Y1,X2,Y2 with x from 0 to 639 and y from 0 to 479");
+    }
+    numbers.push_back(static_cast<int>(*value));
+    at = comma + 1;
+  }
+  if (numbers.size() != count) Fail(token, "too few coordinates");
+  return numbers;
+}
+
+// The events of a `click:` or `drag:` token: a press; for a drag the pointer along the way
+// every 8 px or so; the release.
+std::vector<PointerEvent> PointerEvents(std::string_view token, std::string_view body) {
+  using enum PointerAction;
+  if (StartsWithIgnoringCase(body, "click:")) {
+    const auto xy = ParseCoordinates(token, body.substr(6), 2);
+    return {{kPress, xy[0], xy[1]}, {kRelease, xy[0], xy[1]}};
+  }
+  const auto xy = ParseCoordinates(token, body.substr(5), 4);
+  const int x1 = xy[0], y1 = xy[1], x2 = xy[2], y2 = xy[3];
+  std::vector<PointerEvent> events{{kPress, x1, y1}};
+  const int steps = std::max(1, static_cast<int>(std::hypot(x2 - x1, y2 - y1) / 8));
+  for (int i = 1; i <= steps; ++i) {
+    events.push_back({kMove, x1 + static_cast<int>(std::lround((x2 - x1) * static_cast<double>(i) / steps)),
+                      y1 + static_cast<int>(std::lround((y2 - y1) * static_cast<double>(i) / steps))});
+  }
+  events.push_back({kRelease, x2, y2});
+  return events;
+}
+
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
@@ -151,6 +190,15 @@ KeyScript ParseKeyScript(std::string_view text) {
       if (group) Fail(token, "a recording cannot start or end inside a group");
       const std::string_view name = body.substr(4);
       add(name == "end" ? ScriptRecord{} : ScriptRecord{FileName(token, name)});
+    } else if (StartsWithIgnoringCase(body, "click:") || StartsWithIgnoringCase(body, "drag:")) {
+      if (group) Fail(token, "the pointer cannot stand inside a group");
+      const std::vector<PointerEvent> events = PointerEvents(token, body);
+      steps += repeat * static_cast<long>(events.size() - 1);
+      if (steps > kMaxScriptSteps) Fail(token, "the script would have more than 10000000 keys, waits and shots");
+      for (long i = 0; i < repeat; ++i) {
+        for (const PointerEvent& e : events)
+          script.items.emplace_back().action.emplace<ScriptPointer>(ScriptPointer{e});
+      }
     } else if (group) {
       group->keys.insert(group->keys.end(), static_cast<std::size_t>(repeat), ParseKey(body));
     } else {

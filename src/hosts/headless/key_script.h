@@ -1,5 +1,5 @@
-// The key script of a headless run: keys, groups typed ahead, waits, snapshots, figures and
-// recordings.
+// The key script of a headless run: keys, groups typed ahead, pointer clicks and drags,
+// waits, snapshots, figures and recordings.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/keyboard_buffer.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -29,7 +30,11 @@ struct ScriptFigure {
 struct ScriptRecord {
   std::string name;
 };
-using ScriptAction = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord>;
+// One pointer event, in picture coordinates; a click or a drag is a few of them in a row.
+struct ScriptPointer {
+  PointerEvent event;
+};
+using ScriptAction = std::variant<ScriptKeys, ScriptWait, ScriptShot, ScriptFigure, ScriptRecord, ScriptPointer>;
 
 // One token of the script; a repeat stays one item, so a short script stays small in memory.
 struct ScriptItem {

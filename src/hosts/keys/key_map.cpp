@@ -150,7 +150,9 @@ bool PressMakesText(const KeyPress& press) {
 }
 
 KeyDown MapKeyDown(const KeyPress& press, bool makes_text) {
-  if (press.place == KeyPlace::kF11) return {HostKey::kToggleFullscreen, std::nullopt};
+  if (press.place == KeyPlace::kF11) {
+    return {press.modifiers.shift ? HostKey::kTogglePalette : HostKey::kToggleFullscreen, std::nullopt};
+  }
   if (press.place == KeyPlace::kF12) {
     return {press.modifiers.shift ? HostKey::kRecord : HostKey::kScreenshot, std::nullopt};
   }

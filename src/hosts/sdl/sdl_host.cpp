@@ -17,6 +17,7 @@
 #include "hosts/files/png_writer.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_keymap.h"
+#include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/sdl_window.h"
 
 namespace rotolamento {
@@ -98,7 +99,7 @@ class ShownPicture {
 
 class SdlHost final : public WindowHost {
  public:
-  explicit SdlHost(ShowCounts* counts) : counts_(counts) {}
+  SdlHost(ShowCounts* counts, PaletteChoice palette) : counts_(counts), palette_(palette) {}
   ~SdlHost() override {
     if (recorder_.On()) StopRecording();  // closing the window or ending keeps what was recorded
     window_.reset();
@@ -146,7 +147,7 @@ class SdlHost final : public WindowHost {
     for (;;) {
       DrainEvents(keys);
       ShowIfNeeded();
-      if (keys.CharacterWaiting()) return;
+      if (keys.CharacterWaiting() || (pointer_ != nullptr && !pointer_->Empty())) return;
       SDL_Event event;
       if (TitleTicking()) {
         if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
@@ -154,6 +155,14 @@ class SdlHost final : public WindowHost {
         HandleEvent(event, keys);
       }
     }
+  }
+
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
+    struct Taking {
+      PointerQueue*& taker;
+      ~Taking() { taker = nullptr; }
+    } taking{pointer_ = &pointer};
+    WaitForKey(keys);
   }
 
   void Delay(int ms, KeyboardBuffer& keys) override {
@@ -191,9 +200,10 @@ class SdlHost final : public WindowHost {
   void ShowIfNeeded() {
     if (maybe_changed_) {
       maybe_changed_ = false;
-      if (!shown_.Holds(latest_)) {
-        shown_.Keep(latest_);
-        window_->Upload(latest_);
+      const FrameView shown = Shown(latest_);
+      if (!shown_.Holds(shown)) {
+        shown_.Keep(shown);
+        window_->Upload(shown);
         repaint_ = true;
         if (counts_ != nullptr) ++counts_->pictures;
       }
@@ -201,9 +211,15 @@ class SdlHost final : public WindowHost {
     if (!repaint_) return;
     repaint_ = false;
     window_->Draw();
-    recorder_.Shown(latest_, NowMs());
+    recorder_.Shown(Shown(latest_), NowMs());
     last_drawn_ = Clock::now();
     if (counts_ != nullptr) ++counts_->draws;
+  }
+
+  // The picture as the chosen palette shows it.
+  FrameView Shown(FrameView frame) const {
+    frame.palette = ShownPalette(frame.palette, palette_);
+    return frame;
   }
 
   void DrainEvents(KeyboardBuffer& keys) {
@@ -244,7 +260,7 @@ class SdlHost final : public WindowHost {
       StopRecording();
       return;
     }
-    recorder_.Start(window_ ? latest_ : FrameView{}, NowMs());
+    recorder_.Start(window_ ? Shown(latest_) : FrameView{}, NowMs());
     UpdateTitle();
   }
 
@@ -268,6 +284,7 @@ class SdlHost final : public WindowHost {
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
       case SDL_KEYDOWN:
         key_mods_ = event.key.keysym.mod;
+        ShowMousePointer(false);  // typing: the pointer would only hide the picture
         HandleKeyDown(event.key, keys);
         break;
       case SDL_KEYUP:
@@ -281,6 +298,20 @@ class SdlHost final : public WindowHost {
           for (KeyStroke key : TextToKeyStrokes(event.text.text)) keys.Push(key);
         }
         break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
+        ShowMousePointer(true);
+        Point(PointerAction::kMove, event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+        Point(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::kPress : PointerAction::kRelease, event.button.x,
+              event.button.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: HandleFinger(event.tfinger); break;
       case SDL_RENDER_TARGETS_RESET:
         if (window_) window_->TargetsLost();
         repaint_ = true;
@@ -319,6 +350,36 @@ class SdlHost final : public WindowHost {
     }
   }
 
+  // One finger acts as the mouse button; others on the screen meanwhile are ignored.
+  void HandleFinger(const SDL_TouchFingerEvent& event) {
+    if (!window_) return;
+    if (event.type == SDL_FINGERDOWN) {
+      if (finger_) return;
+      finger_ = event.fingerId;
+    } else if (finger_ != event.fingerId) {
+      return;
+    }
+    if (event.type == SDL_FINGERUP) finger_.reset();
+    const PointerGeometry g = window_->Geometry();
+    const PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::kPress
+                                 : event.type == SDL_FINGERUP ? PointerAction::kRelease
+                                                              : PointerAction::kMove;
+    Point(action, static_cast<double>(event.x) * g.window_width, static_cast<double>(event.y) * g.window_height);
+  }
+
+  // A pointer event at a window point, for the program if it takes the pointer now; a press
+  // beside the picture is none of its business.
+  void Point(PointerAction action, double window_x, double window_y) {
+    if (pointer_ == nullptr || !window_) return;
+    const PicturePoint at = WindowToPicture(window_->Geometry(), window_x, window_y);
+    if (action == PointerAction::kPress && !at.inside) return;
+    pointer_->Push({action, at.x, at.y});
+  }
+
+  static void ShowMousePointer(bool show) {
+    if ((SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) != show) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  }
+
   void HandleKeyDown(const SDL_KeyboardEvent& event, KeyboardBuffer& keys) {
     const SDL_Keysym& k = event.keysym;
     const bool makes_text = PressMakesText(k.sym, k.scancode, k.mod);
@@ -333,7 +394,13 @@ class SdlHost final : public WindowHost {
         }
         return;
       case HostKey::kScreenshot:
-        if (event.repeat == 0) Announce(SaveScreenshot(latest_));
+        if (event.repeat == 0) Announce(SaveScreenshot(Shown(latest_)));
+        return;
+      case HostKey::kTogglePalette:
+        if (event.repeat == 0) {
+          palette_ = palette_ == PaletteChoice::kDefault ? PaletteChoice::kProjector : PaletteChoice::kDefault;
+          maybe_changed_ = true;
+        }
         return;
       case HostKey::kRecord:
         if (event.repeat == 0) ToggleRecording();
@@ -346,13 +413,16 @@ class SdlHost final : public WindowHost {
   ShowCounts* counts_;
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
+  PaletteChoice palette_;
   FrameView latest_;  // the picture handed over last
   std::uint64_t seen_version_ = ~std::uint64_t{0};
   bool maybe_changed_ = false;  // `latest_` may differ from the picture shown
   ShownPicture shown_;
   bool repaint_ = false;  // the window must be drawn again
   Clock::time_point last_drawn_{};
-  Uint16 key_mods_ = 0;  // as of the last key event, in event order
+  PointerQueue* pointer_ = nullptr;     // while the program takes the pointer
+  std::optional<SDL_FingerID> finger_;  // the finger down, acting as the mouse button
+  Uint16 key_mods_ = 0;                 // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
   std::string title_ = "Rotolamento";  // as the window has it
@@ -362,6 +432,8 @@ class SdlHost final : public WindowHost {
 
 }  // namespace
 
-std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts) { return std::make_unique<SdlHost>(counts); }
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts, PaletteChoice palette) {
+  return std::make_unique<SdlHost>(counts, palette);
+}
 
 }  // namespace rotolamento

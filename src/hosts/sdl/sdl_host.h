@@ -1,5 +1,6 @@
 // The window host: SDL2 window, keyboard, speaker. F12 saves the picture, Shift+F12 starts
 // and stops a recording; both go to the current directory and are announced in the title.
+// Shift+F11 switches the palette the pictures are shown, saved and recorded in.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "hosts/files/recorder.h"
 #include "platform/host.h"
+#include "platform/palette.h"
 
 namespace rotolamento {
 
@@ -25,7 +27,9 @@ class WindowHost : public Host {
   virtual void SetRecordingColumns(RecordingColumns columns) = 0;
 };
 
-// `counts`, when given, is kept up to date for as long as the host lives.
-std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts = nullptr);
+// `counts`, when given, is kept up to date for as long as the host lives; the pictures are
+// shown through `palette` until Shift+F11.
+std::unique_ptr<WindowHost> MakeWindowHost(ShowCounts* counts = nullptr,
+                                           PaletteChoice palette = PaletteChoice::kDefault);
 
 }  // namespace rotolamento

@@ -153,4 +153,15 @@ void SdlWindow::Uncover() {
   covering_ = false;
 }
 
+PointerGeometry SdlWindow::Geometry() const {
+  PointerGeometry g;
+  SDL_GetWindowSize(window_, &g.window_width, &g.window_height);
+  // Both painters draw into the window's pixels, more of them than points on a dense screen.
+  SDL_GetWindowSizeInPixels(window_, &g.area_width, &g.area_height);
+  g.picture = PictureRect(g.area_width, g.area_height);
+  g.picture_width = picture_size_.x;
+  g.picture_height = picture_size_.y;
+  return g;
+}
+
 }  // namespace rotolamento

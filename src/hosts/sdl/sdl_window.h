@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hosts/sdl/picture_scale.h"
+#include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/window_painter.h"
 #include "platform/host.h"
 
@@ -36,7 +37,10 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void Upload(const FrameView& frame) { painter_->Upload(frame); }
+  void Upload(const FrameView& frame) {
+    picture_size_ = frame.pixels != nullptr ? SDL_Point{frame.width, frame.height} : SDL_Point{0, 0};
+    painter_->Upload(frame);
+  }
   void Draw() { painter_->Draw(); }
   void DeviceLost() { painter_->DeviceLost(); }
   void TargetsLost() { painter_->TargetsLost(); }
@@ -46,6 +50,8 @@ class SdlWindow {
   void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
   void UpdateRefreshInterval();
   std::chrono::nanoseconds RefreshInterval() const { return refresh_interval_; }
+  // How window points map onto the picture last taken, for the pointer.
+  PointerGeometry Geometry() const;
 
  private:
   SdlWindow(SDL_Window* window, std::unique_ptr<WindowPainter> painter);
@@ -58,6 +64,7 @@ class SdlWindow {
   bool covering_ = false;
   SDL_Rect windowed_{};  // where the window was before it covered the display
   std::chrono::nanoseconds refresh_interval_{16'666'667};
+  SDL_Point picture_size_{0, 0};  // of the picture last taken; 0 x 0 for black
 };
 
 }  // namespace rotolamento

@@ -1,5 +1,6 @@
 // The page around the program (joined to the program's script with --pre-js): the picture
-// scaled to the window, the bar, the console lines, the keyboard, the speaker and the focus.
+// scaled to the window, the bar, the console lines, the keyboard, the pointer, the screen's
+// keys as buttons for touch screens, the speaker and the focus.
 // `Module.page` is what the host's functions (web_host.js) talk to; `window.rotolamento`
 // shows the page's state to whoever drives it (the tests).
 Module['page'] = (function () {
@@ -10,11 +11,15 @@ Module['page'] = (function () {
   var noticeText = document.getElementById('notice-text');
   var consoleLines = document.getElementById('console');
   var restartButton = document.getElementById('restart');
+  var keyRow = document.getElementById('keys');
 
   var WAITING = ['running', 'key', 'time', 'ended'];
   // waiting: what the program is doing ('loading', 'running', 'key', 'time', 'ended');
-  // keysTaken: keystrokes the program has received; shownAt: when the last pictures came.
-  var state = { waiting: 'loading', keysTaken: 0, pictures: 0, shownAt: [], focused: true, ended: false };
+  // keysTaken: keystrokes the program has received; pointerTaken: pointer events it has
+  // received; shownAt: when the last pictures came; palette: the one the pictures are shown
+  // in, 'default' or 'projector'.
+  var state = { waiting: 'loading', keysTaken: 0, pointerTaken: 0, pictures: 0, shownAt: [], focused: true,
+                ended: false, palette: 'default' };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -87,6 +92,7 @@ Module['page'] = (function () {
       return;
     }
     if (!Module['calledRun'] || keyBuffer === 0) return;
+    if (firstInput === null) firstInput = 'keyboard';
     // AltGr is how many layouts type their third character: it is neither Ctrl nor Alt here.
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');
     stringToUTF8(event.code || '', keyBuffer, 64);
@@ -99,7 +105,11 @@ Module['page'] = (function () {
     event.stopPropagation();
     taken[event.code] = true;
     if (got === 2 && !event.repeat) toggleFullscreen();
-    if (got === 1 && sleeper !== null && sleeper.wakeOnKey) yields.port2.postMessage(0);
+    if (got === 4 && !event.repeat) togglePalette();
+    if (got === 1) {
+      canvas.classList.add('typing');  // the mouse pointer would only hide the picture
+      wakeForInput();
+    }
   }
 
   function keyUp(event) {
@@ -112,6 +122,73 @@ Module['page'] = (function () {
 
   window.addEventListener('keydown', keyDown, true);
   window.addEventListener('keyup', keyUp, true);
+
+  function wakeForInput() {
+    if (sleeper !== null && sleeper.wakeOnKey) yields.port2.postMessage(0);
+  }
+
+  // --- The pointer ------------------------------------------------------------------------
+
+  // Mouse, pen and touch alike: one pointer at a time, its press, moves and release over the
+  // picture in canvas pixels. The program takes them on the screens that use them; elsewhere
+  // they are nothing to it.
+  var ACTIONS = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2 };
+  var heldPointer = null;
+  var firstInput = null;
+
+  function canvasPoint(event) {
+    var box = canvas.getBoundingClientRect();
+    var x = Math.floor(((event.clientX - box.left) * canvas.width) / box.width);
+    var y = Math.floor(((event.clientY - box.top) * canvas.height) / box.height);
+    return [Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1)];
+  }
+
+  function pointer(event) {
+    if (event.pointerType === 'mouse' && event.type === 'pointermove') canvas.classList.remove('typing');
+    var at = canvasPoint(event);  // before the buttons, opening, move the picture
+    if (event.type === 'pointerdown') {
+      if (firstInput === null) {
+        firstInput = event.pointerType;
+        if (firstInput === 'touch') showKeys(true);  // no keyboard, most likely
+      }
+      if (heldPointer !== null || event.button !== 0) return;
+      heldPointer = event.pointerId;
+      try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* gone already */ }
+    } else if (event.pointerId !== heldPointer) {
+      return;
+    }
+    if (event.type === 'pointerup' || event.type === 'pointercancel') heldPointer = null;
+    if (!Module['calledRun'] || state.ended) return;
+    if (Module['_rotolamento_pointer'](ACTIONS[event.type], at[0], at[1]) === 1) wakeForInput();
+  }
+  for (var type in ACTIONS) canvas.addEventListener(type, pointer);
+
+  // --- The screen's keys as buttons -------------------------------------------------------
+
+  // The keys of the screen on view, named as its legend names them, under the picture: open
+  // by itself when the first input is a touch, or from the bar.
+  function offerKeys(labels) {
+    keyRow.textContent = '';
+    labels.split('\n').forEach(function (label, index) {
+      if (label === '') return;
+      var key = document.createElement('button');
+      key.type = 'button';
+      key.textContent = label;
+      key.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+      key.addEventListener('mousedown', function (event) { event.preventDefault(); });
+      key.addEventListener('click', function () {
+        speaker.unlock();
+        if (!state.ended && Module['_rotolamento_press_offered'](index) === 1) wakeForInput();
+      });
+      keyRow.appendChild(key);
+    });
+  }
+
+  function showKeys(shown) {
+    keyRow.hidden = !shown;
+    keysButton.setAttribute('aria-pressed', shown ? 'true' : 'false');
+    fitPicture();
+  }
 
   // --- Focus ------------------------------------------------------------------------------
 
@@ -161,6 +238,20 @@ Module['page'] = (function () {
     }, 'image/png');
   }
 
+  // The projector palette (Shift+F11 or the switch), remembered for the next visit. The
+  // program sleeps while the page runs: waking it lets the host show the picture again at once.
+  var projectorButton = document.getElementById('projector');
+  function setPalette(name) {
+    state.palette = name === 'projector' ? 'projector' : 'default';
+    projectorButton.setAttribute('aria-pressed', state.palette === 'projector' ? 'true' : 'false');
+    try { localStorage.setItem('rotolamento.palette', state.palette); } catch (e) { /* none */ }
+    if (sleeper !== null) yields.port2.postMessage(0);
+  }
+  function togglePalette() {
+    setPalette(state.palette === 'projector' ? 'default' : 'projector');
+  }
+  try { setPalette(localStorage.getItem('rotolamento.palette')); } catch (e) { /* none */ }
+
   // Buttons act without taking the keyboard from the picture.
   function button(id, action) {
     var element = document.getElementById(id);
@@ -170,7 +261,9 @@ Module['page'] = (function () {
   }
   button('fullscreen', toggleFullscreen);
   button('save', savePicture);
+  button('projector', togglePalette);
   button('restart', function () { restart(); });
+  var keysButton = button('keys-button', function () { showKeys(keyRow.hidden); });
 
   // --- Console lines and the end of the program -------------------------------------------
 
@@ -275,6 +368,9 @@ Module['page'] = (function () {
   return {
     showPicture: showPicture, showTextMode: showTextMode, sleep: sleep, setWaiting: setWaiting,
     keysTaken: function (count) { state.keysTaken += count; },
+    pointerTaken: function (count) { state.pointerTaken += count; },
+    offerKeys: offerKeys,
+    projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
   };
 })();

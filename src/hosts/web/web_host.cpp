@@ -19,7 +19,10 @@ void rotolamento_tone_stop();
 void rotolamento_console_line(const char* text);
 void rotolamento_program_ended();
 int rotolamento_restart_wanted();
+int rotolamento_projector_palette();
 void rotolamento_keys_taken(int count);
+void rotolamento_pointer_taken(int count);
+void rotolamento_offer_keys(const char* labels);
 }
 
 namespace rotolamento {
@@ -44,6 +47,32 @@ void TakeTypedKeys(KeyboardBuffer& keys) {
     keys.Push(typed.front());
     typed.pop_front();
   }
+}
+
+// Pointer events the page heard during the program's present wait, when that wait takes them;
+// the page drops them at every other wait.
+struct PointerInput {
+  bool taken = false;
+  int picture_height = kCanvasHeight;  // of the picture on the canvas
+  std::deque<PointerEvent> events;
+};
+PointerInput& Pointer() {
+  static PointerInput pointer;
+  return pointer;
+}
+
+void TakePointer(PointerQueue& queue) {
+  auto& events = Pointer().events;
+  if (events.empty()) return;
+  rotolamento_pointer_taken(static_cast<int>(events.size()));
+  for (const PointerEvent& e : events) queue.Push(e);
+  events.clear();
+}
+
+// The keys the screen on view takes, for the page's buttons.
+OfferedKeys& Offered() {
+  static OfferedKeys offered;
+  return offered;
 }
 
 // A wait this close behind the end of the one before it is the next frame of the same rhythm:
@@ -71,13 +100,16 @@ void WebHost::ShowIfChanged() {
     shown_version_ = ~std::uint64_t{0};  // the next picture is shown whatever its version
     return;
   }
-  if (latest_.version == shown_version_) return;
+  const PaletteChoice palette =
+      rotolamento_projector_palette() != 0 ? PaletteChoice::kProjector : PaletteChoice::kDefault;
+  if (latest_.version == shown_version_ && palette == shown_palette_) return;
+  const Palette colours = ShownPalette(latest_.palette, palette);
   const auto width = static_cast<std::size_t>(latest_.width);
   rgba_.resize(width * kCanvasHeight);
   // Palette words laid out R, G, B, A in memory, as canvas pixels are.
   ArgbPalette words{};
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const Rgb c = latest_.palette[i];
+    const Rgb c = colours[i];
     words[i] = 0xFF000000u | (std::uint32_t{c.b} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.r};
   }
   int converted_row = -1;
@@ -93,15 +125,17 @@ void WebHost::ShowIfChanged() {
     }
   }
   rotolamento_show_picture(rgba_.data(), latest_.width, kCanvasHeight);
+  Pointer().picture_height = latest_.height;
   shown_version_ = latest_.version;
+  shown_palette_ = palette;
   text_mode_shown_ = false;
 }
 
 void WebHost::PollKeys(KeyboardBuffer& keys) { TakeTypedKeys(keys); }
 
 void WebHost::WaitForKey(KeyboardBuffer& keys) {
-  ShowIfChanged();
   for (;;) {
+    ShowIfChanged();  // again after every wake-up: the page may have switched the palette
     TakeTypedKeys(keys);
     if (keys.CharacterWaiting()) break;
     rotolamento_set_waiting(kForKey);
@@ -109,6 +143,31 @@ void WebHost::WaitForKey(KeyboardBuffer& keys) {
   }
   rotolamento_set_waiting(kRunning);
   last_deadline_ = -1e9;
+}
+
+void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
+  ShowIfChanged();
+  Pointer().taken = true;
+  for (;;) {
+    TakeTypedKeys(keys);
+    TakePointer(pointer);
+    if (keys.CharacterWaiting() || !pointer.Empty()) break;
+    rotolamento_set_waiting(kForKey);
+    rotolamento_sleep(1000, 1);
+  }
+  Pointer().taken = false;
+  rotolamento_set_waiting(kRunning);
+  last_deadline_ = -1e9;
+}
+
+void WebHost::OfferKeys(OfferedKeys keys) {
+  Offered() = keys;
+  std::string labels;
+  for (const OfferedKey& k : keys) {
+    if (!labels.empty()) labels += '\n';
+    labels += k.label;
+  }
+  rotolamento_offer_keys(labels.c_str());
 }
 
 void WebHost::Delay(int ms, KeyboardBuffer& keys) {
@@ -121,6 +180,7 @@ void WebHost::Delay(int ms, KeyboardBuffer& keys) {
     const double left = deadline - emscripten_get_now();
     if (left <= 0) break;
     rotolamento_sleep(left > kTimerSlackMs ? left - kTimerSlackMs : 0, 0);
+    ShowIfChanged();
   }
   rotolamento_set_waiting(kRunning);
   TakeTypedKeys(keys);
@@ -138,7 +198,10 @@ void WebHost::WaitForRestart() {
   TypedKeys().clear();
   rotolamento_program_ended();
   rotolamento_set_waiting(kEnded);
-  while (rotolamento_restart_wanted() == 0) rotolamento_sleep(1000, 1);
+  while (rotolamento_restart_wanted() == 0) {
+    rotolamento_sleep(1000, 1);
+    ShowIfChanged();
+  }
   rotolamento_set_waiting(kRunning);
   latest_ = FrameView{};
   shown_version_ = ~std::uint64_t{0};
@@ -151,13 +214,14 @@ void WebHost::WaitForRestart() {
 // Called by the page for every keydown it hears, while the program sleeps: 0 when the press
 // is nothing to the program (the browser may have it), 1 when the program received it, 2
 // for the fullscreen keys, 3 for the screenshot and recording keys (F12: the page leaves them
-// to the browser).
+// to the browser), 4 for the palette key.
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const char* key, int shift, int ctrl,
                                                          int alt) {
   using namespace rotolamento;
   const DomKeyDown down = MapDomKeyDown(code, key, KeyModifiers{shift != 0, ctrl != 0, alt != 0, false});
   switch (down.host_key) {
     case HostKey::kToggleFullscreen: return 2;
+    case HostKey::kTogglePalette: return 4;
     case HostKey::kScreenshot:
     case HostKey::kRecord: return 3;
     case HostKey::kNone: break;
@@ -170,4 +234,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const
 extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_key_buffer() {
   static char buffer[128];
   return buffer;
+}
+
+// Called by the page for a press (0), move (1) or release (2) over the picture, at a point in
+// canvas pixels (640x480 in both modes): 1 when the program's present wait takes the pointer.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_pointer(int action, int x, int y) {
+  using namespace rotolamento;
+  PointerInput& pointer = Pointer();
+  if (!pointer.taken || action < 0 || action > 2) return 0;
+  // Each canvas row shows the picture row that falls on it.
+  pointer.events.push_back({static_cast<PointerAction>(action), x, y * pointer.picture_height / kCanvasHeight});
+  return 1;
+}
+
+// Called by the page for a press of the on-screen key `index` of the present list: 1 when
+// there is such a key, which the program then receives as if typed.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_press_offered(int index) {
+  using namespace rotolamento;
+  const OfferedKeys keys = Offered();
+  if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return 0;
+  TypedKeys().push_back(keys[static_cast<std::size_t>(index)].key);
+  return 1;
 }

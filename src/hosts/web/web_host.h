@@ -1,11 +1,13 @@
-// The browser host: a canvas, the page's keyboard, a WebAudio speaker and console lines under
-// the picture. Built with Asyncify, so every wait of the program gives the browser its turn.
+// The browser host: a canvas, the page's keyboard and pointer (mouse, pen and touch alike), the
+// screen's keys as buttons for touch screens, a WebAudio speaker and console lines under the
+// picture. Built with Asyncify, so every wait of the program gives the browser its turn.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/palette.h"
 
 namespace rotolamento {
 
@@ -19,6 +21,8 @@ class WebHost final : public Host {
   void PollKeys(KeyboardBuffer& keys) override;
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
+  void OfferKeys(OfferedKeys keys) override;
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;
@@ -31,6 +35,7 @@ class WebHost final : public Host {
 
   FrameView latest_;
   std::uint64_t shown_version_ = ~std::uint64_t{0};
+  PaletteChoice shown_palette_ = PaletteChoice::kDefault;
   bool text_mode_shown_ = false;
   std::vector<std::uint32_t> rgba_;  // the canvas, 4:3
   double last_deadline_ = -1e9;      // where the last Delay ended, by the page's clock

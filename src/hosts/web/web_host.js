@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
   rotolamento_keys_taken: function (count) {
     Module['page'].keysTaken(count);
   },
+  rotolamento_pointer_taken: function (count) {
+    Module['page'].pointerTaken(count);
+  },
+  rotolamento_offer_keys: function (labels) {
+    Module['page'].offerKeys(UTF8ToString(labels));
+  },
   rotolamento_tone_start: function (hz) {
     Module['page'].speaker.start(hz);
   },
@@ -34,5 +40,9 @@ mergeInto(LibraryManager.library, {
   },
   rotolamento_restart_wanted: function () {
     return Module['page'].takeRestart() ? 1 : 0;
+  },
+  // The palette the page's switch has chosen: 1 for the projector one.
+  rotolamento_projector_palette: function () {
+    return Module['page'].projector() ? 1 : 0;
   },
 });

@@ -104,12 +104,13 @@ TEST(GifClip, StoresOnlyTheChangedRectangleAndLoops) {
   IndexedPicture recoloured = moved;
   recoloured.palette[4] = {1, 2, 3};
   clip.Show(recoloured, 200);
-  const auto gif = DecodeGif(clip.Finish(300));
+  clip.Show(moved, 300);  // back to the first colours: no palette of its own, and none left over
+  const auto gif = DecodeGif(clip.Finish(400));
   ASSERT_TRUE(gif.has_value());
   EXPECT_EQ(gif->width, 640);
   EXPECT_EQ(gif->height, 480);
   EXPECT_TRUE(gif->loops);
-  ASSERT_EQ(gif->frames.size(), 3u);
+  ASSERT_EQ(gif->frames.size(), 4u);
   const auto& first = gif->frames[0];
   EXPECT_EQ(std::vector<int>({first.left, first.top, first.width, first.height}), std::vector<int>({0, 0, 640, 480}));
   const auto& second = gif->frames[1];
@@ -120,6 +121,7 @@ TEST(GifClip, StoresOnlyTheChangedRectangleAndLoops) {
   EXPECT_EQ(gif->frames[2].width * gif->frames[2].height, 640 * 480);
   EXPECT_EQ(gif->frames[2].picture, recoloured);
   EXPECT_EQ(gif->frames[0].picture.palette, kDefaultPalette);
+  EXPECT_EQ(gif->frames[3].picture, moved);
 }
 
 TEST(PictureOf, StretchesTheAnimationModeAsTheWindowDoes) {

@@ -56,6 +56,25 @@ TEST(KeyScript, RepeatsGroupsWaitsAndShots) {
   EXPECT_EQ(script.items[4].times, 2);
 }
 
+TEST(KeyScript, ClicksAndDragsArePointerEventsInARow) {
+  std::vector<PointerEvent> events;
+  for (const ScriptItem& item : ParseKeyScript("click:0,479 Click:639,0 drag:10,20,30,20*2").items) {
+    EXPECT_EQ(item.times, 1);
+    events.push_back(std::get<ScriptPointer>(item.action).event);
+  }
+  using enum PointerAction;
+  const std::vector<PointerEvent> click_events = {
+      {kPress, 0, 479}, {kRelease, 0, 479}, {kPress, 639, 0}, {kRelease, 639, 0}};
+  // Along the way every 8 px or so: 20 px in two moves.
+  const std::vector<PointerEvent> drag = {{kPress, 10, 20}, {kMove, 20, 20}, {kMove, 30, 20}, {kRelease, 30, 20}};
+  ASSERT_EQ(events.size(), 4u + 2 * drag.size());
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin(), events.begin() + 4), click_events);
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin() + 4, events.begin() + 8), drag);
+  EXPECT_EQ(std::vector<PointerEvent>(events.begin() + 8, events.end()), drag);
+  const auto still = ParseKeyScript("drag:5,5,5,5").items;
+  EXPECT_EQ(still.size(), 3u) << "a press, one move and the release";
+}
+
 TEST(KeyScript, FiguresAndRecordings) {
   const KeyScript script = ParseKeyScript("figure:disc figure:slide@4 rec:clip_1 REC:end FIGURE:x@1");
   ASSERT_EQ(script.items.size(), 5u);
@@ -71,12 +90,47 @@ TEST(KeyScript, FiguresAndRecordings) {
 }
 
 TEST(KeyScript, BadTokensAreNamed) {
-  for (const char* bad : {"Enterr",     "code:256",   "ext:-1",     "wait:x",    "shot:../up",
-                          "shot:a/b",   "shot:..",    "shot:a..b",  "shot:",     "shot:caff\xc3\xa8",
-                          "shot:a.png", "[ a",        "a ]",        "[ ]",       "[ [ a ] ]",
-                          "[ wait:5 ]", "Ctrl+F13",   "Shift+7",    "P*0",       "ab",
-                          "figure:",    "figure:a@0", "figure:a@5", "figure:a@", "figure:@2",
-                          "figure:a/b", "rec:",       "rec:a.gif",  "[ rec:a ]", "[ figure:a ]"}) {
+  for (const char* bad : {"Enterr",
+                          "code:256",
+                          "ext:-1",
+                          "wait:x",
+                          "shot:../up",
+                          "shot:a/b",
+                          "shot:..",
+                          "shot:a..b",
+                          "shot:",
+                          "shot:caff\xc3\xa8",
+                          "shot:a.png",
+                          "[ a",
+                          "a ]",
+                          "[ ]",
+                          "[ [ a ] ]",
+                          "[ wait:5 ]",
+                          "Ctrl+F13",
+                          "Shift+7",
+                          "P*0",
+                          "ab",
+                          "figure:",
+                          "figure:a@0",
+                          "figure:a@5",
+                          "figure:a@",
+                          "figure:@2",
+                          "figure:a/b",
+                          "rec:",
+                          "rec:a.gif",
+                          "[ rec:a ]",
+                          "[ figure:a ]",
+                          "click:640,0",
+                          "click:0,480",
+                          "click:-1,5",
+                          "click:5",
+                          "click:5,6,7",
+                          "click:",
+                          "click:5,",
+                          "drag:1,2,3",
+                          "drag:1,2,3,4,5",
+                          "drag:1,2,,4",
+                          "[ click:1,1 ]"}) {
     try {
       ParseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;
@@ -130,11 +184,23 @@ TEST(CommandLine, OptionsAndTheirErrors) {
   EXPECT_EQ(cl.keys, "E Enter");
   EXPECT_EQ(cl.out_dir, "figs");
   EXPECT_EQ(ParseCommandLine({"--headless", "--keys-file", "k.txt"}).keys_file, "k.txt");
+  EXPECT_EQ(cl.palette, PaletteChoice::kDefault);
+  EXPECT_EQ(ParseCommandLine({"--palette", "projector"}).palette, PaletteChoice::kProjector);
+  EXPECT_EQ(ParseCommandLine({"--headless", "--palette", "default"}).palette, PaletteChoice::kDefault);
+  EXPECT_EQ(ParseCommandLine({"--palette", "projector", "--headless"}).palette, PaletteChoice::kProjector);
+  try {
+    ParseCommandLine({"--palette", "Projector"});
+    ADD_FAILURE() << "accepted a palette name in the wrong case";
+  } catch (const CommandLineError& e) {
+    EXPECT_NE(e.message.find("'Projector'"), std::string::npos) << e.message;
+  }
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--fast"},
                                               {"--keys", "E"},
                                               {"--headless", "--keys"},
                                               {"--headless", "--keys", "E", "--keys-file", "f"},
-                                              {"--headless", "--out", ""}}) {
+                                              {"--headless", "--out", ""},
+                                              {"--palette"},
+                                              {"--palette", "projector", "--palette", "default"}}) {
     EXPECT_THROW(ParseCommandLine(bad), CommandLineError);
   }
 }

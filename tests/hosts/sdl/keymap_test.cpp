@@ -25,6 +25,7 @@ KeyDown Stroke(KeyStroke k) { return {HostKey::kNone, k}; }
 const KeyDown kNothing{};
 const KeyDown kFullscreen{HostKey::kToggleFullscreen, std::nullopt};
 const KeyDown kScreenshot{HostKey::kScreenshot, std::nullopt};
+const KeyDown kPalette{HostKey::kTogglePalette, std::nullopt};
 const KeyDown kRecord{HostKey::kRecord, std::nullopt};
 
 TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
@@ -86,7 +87,8 @@ TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
       {"keypad -", SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, KMOD_NUM, true, kNothing},
       // Keys the window keeps.
       {"F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE, false, kFullscreen},
-      {"Shift+F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_LSHIFT, false, kFullscreen},
+      {"Shift+F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_LSHIFT, false, kPalette},
+      {"right Shift+F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_RSHIFT, false, kPalette},
       {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, kFullscreen},
       {"Alt+keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT, false, kFullscreen},
       {"F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, false, kScreenshot},

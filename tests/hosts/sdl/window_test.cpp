@@ -1,7 +1,7 @@
 // The real window: its size and letterbox, the program's title screen in it on an X server
 // of its own, ending with the U key; full screen there without a window manager; every new
-// picture shown once; the graphics error when there is no display; and on standard error
-// never a word of the libraries.
+// picture shown once; the mouse on the velocity arrows and the point chooser; the graphics
+// error when there is no display; and on standard error never a word of the libraries.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <poll.h>
@@ -94,9 +94,10 @@ bool Near(Rgb a, Rgb b) {
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-// The title screen as a screenshot shows it, whole and 4:3 in `r` with black all round,
-// checked at places given in the program's own 640x480 coordinates; the failures, one line each.
-std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
+// The title screen as a screenshot shows it, whole and 4:3 in `r` with black all round, its
+// colour c shown as shown[c], checked at places given in the program's own 640x480
+// coordinates; the failures, one line each.
+std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r, const Palette& shown) {
   auto window_x = [&](double x) { return r.x + static_cast<int>(x * r.w / 640.0); };
   auto window_y = [&](double y) { return r.y + static_cast<int>(y * r.h / 480.0); };
   std::string faults;
@@ -124,7 +125,7 @@ std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
   // clang-format on
   for (const Solid& s : solids) {
     const Rgb got = shot.At(window_x(s.x), window_y(s.y));
-    if (!Near(got, kDefaultPalette[static_cast<std::size_t>(s.colour)])) {
+    if (!Near(got, shown[static_cast<std::size_t>(s.colour)])) {
       faults += std::string(s.what) + ": " + std::to_string(got.r) + "," + std::to_string(got.g) + "," +
                 std::to_string(got.b) + "\n";
     }
@@ -145,7 +146,7 @@ std::string TitleScreenFaults(const Picture& shot, const SDL_Rect& r) {
     int count = 0;
     for (int y = window_y(ink.y1); y <= window_y(ink.y2); ++y) {
       for (int x = window_x(ink.x1); x <= window_x(ink.x2); ++x) {
-        count += Near(shot.At(x, y), kDefaultPalette[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
+        count += Near(shot.At(x, y), shown[static_cast<std::size_t>(ink.colour)]) ? 1 : 0;
       }
     }
     if (count < ink.at_least) faults += std::string(ink.what) + ": " + std::to_string(count) + " pixels\n";
@@ -214,14 +215,15 @@ class WindowRun : public ::testing::Test {
   std::string X11(const std::string& command) { return "env DISPLAY=" + display_ + " " + command; }
 
   // Starts the program on the server and finds its window.
-  std::string StartProgram(std::vector<EnvChange> env) {
+  std::string StartProgram(std::vector<EnvChange> env, std::vector<std::string> args = {}) {
     // The X and GL client libraries keep a few allocations to the end; in a sanitizer build
     // they are no leak of ours.
     env.insert(env.end(), {{"DISPLAY", display_},
                            {"SDL_VIDEODRIVER", std::nullopt},
                            {"WAYLAND_DISPLAY", std::nullopt},
                            {"ASAN_OPTIONS", "detect_leaks=0"}});
-    program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, env, Output());
+    args.insert(args.begin(), ROTOLAMENTO_PROGRAM);
+    program_ = ChildProcess::Start(args, env, Output());
     if (!program_.Running()) return "";
     const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
     return found ? found->substr(0, found->find('\n')) : "";
@@ -230,14 +232,16 @@ class WindowRun : public ::testing::Test {
   std::string Output() const { return (dir_ / "program.out").string(); }
 
   // Screenshots of `what` (a window, or "root") until the title screen is seen whole in the
-  // picture rectangle that `rect` gives for the screenshot's size; the faults of the last one.
-  std::string TitleScreenSeen(const std::string& what, const std::function<SDL_Rect(const Picture&)>& rect) {
+  // picture rectangle that `rect` gives for the screenshot's size, in the colours `shown`;
+  // the faults of the last one.
+  std::string TitleScreenSeen(const std::string& what, const std::function<SDL_Rect(const Picture&)>& rect,
+                              const Palette& shown = kDefaultPalette) {
     const std::string shot_path = (dir_ / "shot.png").string();
     std::string faults = "no screenshot";
     for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
       if (testing::RunCommand(X11("import -window " + what + " png:" + shot_path), 10s)) {
         if (const auto shot = ReadPng(shot_path)) {
-          faults = TitleScreenFaults(*shot, rect(*shot));
+          faults = TitleScreenFaults(*shot, rect(*shot), shown);
           if (faults.empty()) break;
         }
       }
@@ -273,6 +277,22 @@ class WindowRun : public ::testing::Test {
     EXPECT_EQ(testing::ReadFile(Output()), "tesina terminata.\n") << testing::ReadFile(Output() + ".err");
   }
 
+  // Screenshots of the window until one shows no faults, for up to 10 s: the last faults.
+  std::string AwaitPicture(const std::string& window, const std::function<std::string(const Picture&)>& faults) {
+    const std::string shot_path = (dir_ / "shot.png").string();
+    std::string last = "no screenshot";
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+      if (testing::RunCommand(X11("import -window " + window + " png:" + shot_path), 10s)) {
+        if (const auto shot = ReadPng(shot_path)) {
+          last = faults(*shot);
+          if (last.empty()) break;
+        }
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return last;
+  }
+
   std::filesystem::path dir_;
   std::string display_;
   ChildProcess xvfb_;
@@ -291,6 +311,102 @@ TEST_F(WindowRun, ShowsTheTitleScreenAndEndsWithU) {
                               return PictureRect(shot.width, shot.height);
                             }),
             "");
+  EndWithU(window);
+}
+
+// Window pixels of `colour` over a rectangle given in the picture's own pixels.
+int CountInPicture(const Picture& shot, int picture_height, int x1, int y1, int x2, int y2, int colour) {
+  const SDL_Rect r = PictureRect(shot.width, shot.height);
+  int count = 0;
+  for (int y = r.y + y1 * r.h / picture_height; y < r.y + (y2 + 1) * r.h / picture_height; ++y) {
+    for (int x = r.x + x1 * r.w / 640; x < r.x + (x2 + 1) * r.w / 640; ++x) {
+      count += Near(shot.At(x, y), kDefaultPalette[static_cast<std::size_t>(colour)]) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  // The picture 832x624 between bars of 84 px.
+  ASSERT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s));
+  const auto title_seen = [&] {
+    return TitleScreenSeen(window, [](const Picture& shot) { return PictureRect(shot.width, shot.height); });
+  };
+  ASSERT_EQ(title_seen(), "");
+  // The centre of a picture pixel, in window coordinates.
+  const SDL_Rect r = PictureRect(1000, 624);
+  auto at = [&](int x, int y, int picture_height) {
+    return std::to_string(r.x + (x * 2 + 1) * r.w / 1280) + " " +
+           std::to_string(r.y + (y * 2 + 1) * r.h / (2 * picture_height));
+  };
+  auto xdotool = [&](const std::string& commands) {
+    testing::RunCommand(X11("xdotool " + commands + " 2>/dev/null"), 10s);
+  };
+  xdotool("key --window " + window + " e");
+  ASSERT_EQ(AwaitPicture(window,
+                         [](const Picture& p) {
+                           return CountInPicture(p, 480, 0, 0, 639, 50, kCyan) > 20000 ? "" : "no velocity entry";
+                         }),
+            "");
+
+  // The centre arrow's tip, at the disc's vertical diameter, dragged 80 px to the right.
+  xdotool("mousemove --window " + window + " " + at(320, 280, 480) + " mousedown 1 sleep 0.1 mousemove --window " +
+          window + " " + at(360, 282, 480) + " sleep 0.1 mousemove --window " + window + " " + at(400, 281, 480) +
+          " sleep 0.1 mouseup 1");
+  EXPECT_EQ(AwaitPicture(window,
+                         [](const Picture& p) -> std::string {
+                           const int shaft = CountInPicture(p, 480, 330, 279, 390, 281, kYellow);
+                           const int beyond = CountInPicture(p, 480, 404, 270, 639, 290, kYellow);
+                           if (shaft < 60 || beyond > 0) {
+                             return "shaft " + std::to_string(shaft) + ", beyond the tip " + std::to_string(beyond);
+                           }
+                           return "";
+                         }),
+            "");
+
+  // The animation, the chooser, and a click at (350, 150): the cursor (30, 26) is drawn there.
+  xdotool("key --window " + window + " Return");
+  std::this_thread::sleep_for(300ms);
+  xdotool("key --window " + window + " x");
+  std::this_thread::sleep_for(300ms);
+  xdotool("key --window " + window + " F5");
+  auto cross_hairs = [](const Picture& p) { return CountInPicture(p, 350, 319, 95, 321, 105, kLightGrey); };
+  ASSERT_EQ(AwaitPicture(window, [&](const Picture& p) { return cross_hairs(p) > 10 ? "" : "no point chooser"; }), "");
+  xdotool("mousemove --window " + window + " " + at(350, 150, 350) + " click 1");
+  EXPECT_EQ(AwaitPicture(window,
+                         [](const Picture& p) -> std::string {
+                           const int cursor = CountInPicture(p, 350, 346, 146, 354, 154, kWhite);
+                           const int at_centre = CountInPicture(p, 350, 316, 166, 324, 174, kWhite);
+                           if (cursor < 12 || at_centre > 0) {
+                             return "cursor " + std::to_string(cursor) + ", at the centre " + std::to_string(at_centre);
+                           }
+                           return "";
+                         }),
+            "");
+  // A second click on the cursor confirms: the animation goes on.
+  xdotool("click 1");
+  EXPECT_EQ(AwaitPicture(window, [&](const Picture& p) { return cross_hairs(p) == 0 ? "" : "still choosing"; }), "");
+
+  xdotool("key --window " + window + " Escape");
+  ASSERT_EQ(title_seen(), "");
+  xdotool("key --window " + window + " u");
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+}
+
+// The title in the projector palette from the start, in the default one at Shift+F11 and in
+// the projector one again; the program's own keys go on working.
+TEST_F(WindowRun, ShiftF11SwitchesThePaletteAtOnce) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}}, {"--palette", "projector"});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  const auto whole_window = [](const Picture& shot) { return PictureRect(shot.width, shot.height); };
+  EXPECT_EQ(TitleScreenSeen(window, whole_window, kProjectorPalette), "") << "from the start";
+  for (const Palette* shown : {&kDefaultPalette, &kProjectorPalette}) {
+    ASSERT_TRUE(testing::RunCommand(X11("xdotool key --window " + window + " shift+F11"), 10s));
+    EXPECT_EQ(TitleScreenSeen(window, whole_window, *shown), "")
+        << (shown == &kDefaultPalette ? "default" : "projector");
+  }
   EndWithU(window);
 }
 

@@ -1,0 +1,119 @@
+// The keys each screen offers for a keyboard-less host: they follow the screens as a user
+// goes through them, and every offered key does on its screen what its legend says.
+#include "input/screen_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_host.h"
+#include "input/commands.h"
+#include "shell/program.h"
+
+namespace rotolamento {
+namespace {
+
+// The headless host, noting the labels of every list of keys offered.
+class OfferWatcher final : public Host {
+ public:
+  explicit OfferWatcher(HeadlessHost& inner) : inner_(inner) {}
+  bool OpenDisplay(int width, int height) override { return inner_.OpenDisplay(width, height); }
+  void CloseDisplay() override { inner_.CloseDisplay(); }
+  void Present(const FrameView& frame) override { inner_.Present(frame); }
+  void PollKeys(KeyboardBuffer& keys) override { inner_.PollKeys(keys); }
+  void WaitForKey(KeyboardBuffer& keys) override { inner_.WaitForKey(keys); }
+  void Delay(int ms, KeyboardBuffer& keys) override { inner_.Delay(ms, keys); }
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
+    inner_.WaitForKeyOrPointer(keys, pointer);
+  }
+  void OfferKeys(OfferedKeys keys) override {
+    std::string labels;
+    for (const OfferedKey& k : keys) {
+      if (!labels.empty()) labels += ' ';
+      labels += k.label;
+    }
+    offers.push_back(labels);
+  }
+  void StartTone(int hz) override { inner_.StartTone(hz); }
+  void StopTone() override { inner_.StopTone(); }
+  void WriteLine(std::string_view text) override { inner_.WriteLine(text); }
+
+  std::vector<std::string> offers;
+
+ private:
+  HeadlessHost& inner_;
+};
+
+std::vector<std::string> OffersOf(const std::string& script) {
+  HeadlessHost host(ParseKeyScript(script), "", nullptr);
+  OfferWatcher watcher(host);
+  ProgramOptions options;
+  options.check_integrity = false;
+  RunProgram(watcher, options);
+  return watcher.offers;
+}
+
+const std::string kTitleLabels = "I E U";
+const std::string kAnimationLabels = "+ - Pag↑ Pag↓ HOME SPAZIO RETURN F1 F3 F5 F7 ESC";
+
+TEST(ScreenKeys, FollowTheScreens) {
+  const auto offers = OffersOf(
+      "I x E P*10 Enter x wait:50 F1 Enter wait:50 F5 Enter wait:50 Space x wait:50 Space Enter wait:3000 x "
+      "wait:50 F7 wait:1000 Space x wait:50 F3 O*10 Enter Esc U");
+  const std::vector<std::string> expected = {
+      kTitleLabels,
+      "un tasto",
+      kTitleLabels,
+      "O P K L RETURN",
+      kAnimationLabels,
+      "↑ ↓ SPAZIO RETURN ESC",
+      kAnimationLabels,
+      "↑ ↓ ← → RETURN A C ESC",
+      kAnimationLabels,
+      "RETURN QUALSIASI ALTRO TASTO ESC",
+      kAnimationLabels,
+      "RETURN QUALSIASI ALTRO TASTO ESC",
+      "un tasto qualsiasi ESC",
+      kAnimationLabels,
+      "SPAZIO HOME QUALSIASI ALTRO TASTO ESC",
+      "SPAZIO QUALSIASI ALTRO TASTO ESC",
+      kAnimationLabels,
+      "O P K L RETURN",
+      "F3 ESC",
+      kTitleLabels,
+  };
+  EXPECT_EQ(offers, expected);
+}
+
+TEST(ScreenKeys, EachButtonSendsTheKeyItsLabelNames) {
+  using namespace screen_keys;
+  const std::map<std::string, std::uint8_t> command_of = {
+      {"RETURN", CmdEnter}, {"ESC", CmdEsc},   {"SPAZIO", CmdSpace}, {"HOME", CmdHome},
+      {"Pag↑", CmdPgUp},    {"Pag↓", CmdPgDn}, {"+", CmdPlus},       {"-", CmdMinus},
+      {"F1", CmdF1},        {"F3", CmdF3},     {"F5", CmdF5},        {"F7", CmdF7},
+      {"↑", CmdUp},         {"↓", CmdDown},    {"←", CmdLeft},       {"→", CmdRight},
+  };
+  for (const OfferedKeys screen :
+       {OfferedKeys(kTitle), OfferedKeys(kIntroduction), OfferedKeys(kVelocityEntry), OfferedKeys(kAnimation),
+        OfferedKeys(kStillPicture), OfferedKeys(kOptionsMenu), OfferedKeys(kPointChooser), OfferedKeys(kFreezeFrame),
+        OfferedKeys(kFramePassage), OfferedKeys(kCentrodeRolling), OfferedKeys(kCentrodeRollingPaused)}) {
+    for (const OfferedKey& k : screen) {
+      const std::string label(k.label);
+      const auto command = CommandForKey(k.key.IsExtended(), k.key.IsExtended() ? k.key.scan_code : k.key.character);
+      if (const auto named = command_of.find(label); named != command_of.end()) {
+        EXPECT_EQ(command, named->second) << label;
+      } else if (label.size() == 1) {
+        EXPECT_EQ(command, CmdChar) << label;
+        EXPECT_EQ(k.key, KeyStroke::Plain(static_cast<std::uint8_t>(label[0]))) << label;
+      } else {
+        // "Any other key": a letter none of these screens takes.
+        EXPECT_EQ(k.key, KeyStroke::Plain('x')) << label;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rotolamento
