@@ -19,6 +19,10 @@ using ArgbPalette = std::array<std::uint32_t, 16>;
 
 ArgbPalette ToArgb(const Palette& palette);
 
+// The page row a picture `shown_height` rows high shows in its row `row`: every host and file
+// stretches the 640x350 mode to 4:3 this way, as a monitor does.
+inline int SourceRowShownAt(int row, int source_height, int shown_height) { return row * source_height / shown_height; }
+
 enum class ConvertPath { kScalar, kSsse3, kAvx2 };
 
 // The paths this machine can run, the plain one first.

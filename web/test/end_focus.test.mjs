@@ -1,21 +1,13 @@
 // The page around the program: its end and a new start, and the keyboard focus.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as web from './support.mjs';
 
 const puppeteer = await web.loadPuppeteer();
 const native = web.nativeRun('shot:title');
 
-let browser, server;
-before(async () => {
-  browser = await web.launch(puppeteer);
-  server = await web.serve();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = web.browserAndServer(puppeteer);
 
 const pageText = (page) => page.evaluate(() => ({
   console: document.getElementById('console').textContent,
@@ -25,12 +17,11 @@ const pageText = (page) => page.evaluate(() => ({
 
 async function expectTitle(page) {
   await page.waitForFunction(() => !window.rotolamento.ended && window.rotolamento.waiting === 'key', { timeout: 10000 });
-  const { differing, first } = web.compareWithNative(await web.canvasPixels(page), native.title.picture);
-  assert.equal(differing, 0, `title after a new start: ${differing} pixels differ, first at ${first}`);
+  await web.expectNative(page, native.title.picture, 'title after a new start');
 }
 
 test('U at the title ends the program; a key or the button starts it again', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   await page.keyboard.press('KeyU');
   await page.waitForFunction(() => window.rotolamento.ended, { timeout: 10000 });
   const ended = await pageText(page);
@@ -51,7 +42,7 @@ test('U at the title ends the program; a key or the button starts it again', asy
 });
 
 test('the picture has the keyboard; without it the page says so, and a click gives it back', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
   await page.evaluate(() => document.getElementById('picture').blur());
   assert.deepEqual(await pageText(page), { console: '', notice: 'fai clic per continuare', restartShown: false });
@@ -63,7 +54,7 @@ test('the picture has the keyboard; without it the page says so, and a click giv
 });
 
 test('F11 and "Schermo intero" toggle fullscreen; "Salva immagine" downloads the picture', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   const toggled = async (act, expected) => {
     await act();
     await page.waitForFunction((id) => (document.fullscreenElement?.id ?? null) === id, { timeout: 5000 }, expected);

@@ -1,23 +1,15 @@
 // Keys the browser would act on reach the program instead: the page stays where it is.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as web from './support.mjs';
 
 const puppeteer = await web.loadPuppeteer();
 
-let browser, server;
-before(async () => {
-  browser = await web.launch(puppeteer);
-  server = await web.serve();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = web.browserAndServer(puppeteer);
 
 test('F1, F5, F7, F3, Space, PgDn, Backspace and Ctrl+R go to the program, not to the browser', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   await page.evaluate(() => {
     // Something to scroll, and a mark a reload would lose.
     document.body.style.overflow = 'auto';

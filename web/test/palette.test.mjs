@@ -1,7 +1,7 @@
 // The projector palette on the page: the "Proiettore" switch and Shift+F11 show the native
 // program's pictures in it at once, give the program no key, and the page remembers the choice.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as web from './support.mjs';
 
@@ -12,15 +12,7 @@ const script = 'figure:title i figure:intro';
 const byDefault = web.nativeRun(script);
 const projected = web.nativeRun(script, ['--palette', 'projector']);
 
-let browser, server;
-before(async () => {
-  browser = await web.launch(puppeteer);
-  server = await web.serve();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = web.browserAndServer(puppeteer);
 
 // The canvas shows `picture` within a few seconds; the page's switch says `palette`.
 async function expectShown(page, picture, palette, what) {
@@ -43,8 +35,8 @@ async function shiftF11(page) {
 }
 
 test('"Proiettore" and Shift+F11 switch the palette at once, and the page remembers it', async () => {
-  const context = await browser.createBrowserContext();  // a local storage of its own
-  const page = await web.openPage(context, server.url);
+  const context = await shared.browser.createBrowserContext();  // a local storage of its own
+  const page = await web.openPage(context, shared.server.url);
   await expectShown(page, byDefault.title.picture, 'default', 'at first');
 
   await page.click('#projector');
@@ -61,10 +53,10 @@ test('"Proiettore" and Shift+F11 switch the palette at once, and the page rememb
   await expectShown(page, projected.intro.picture, 'projector', 'the introduction');
 
   // A new visit starts in the palette chosen last; another browser profile in the default one.
-  const again = await web.openPage(context, server.url);
+  const again = await web.openPage(context, shared.server.url);
   await expectShown(again, projected.title.picture, 'projector', 'on a new visit');
-  const elsewhere = await browser.createBrowserContext();
-  const fresh = await web.openPage(elsewhere, server.url);
+  const elsewhere = await shared.browser.createBrowserContext();
+  const fresh = await web.openPage(elsewhere, shared.server.url);
   await expectShown(fresh, byDefault.title.picture, 'default', 'in a fresh profile');
 
   for (const p of [page, again, fresh]) assert.deepEqual(p.errors, []);

@@ -2,7 +2,7 @@
 // velocity arrow act as the native clicks and drags do, and on a touch screen the keys of
 // each screen are buttons big enough for a finger.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as web from './support.mjs';
 
@@ -12,20 +12,7 @@ const native = web.nativeRun(
   'E P*10 shot:entry Enter x wait:50 F5 Right*15 Up*13 shot:chooser ' +
   'Esc E drag:320,280,380,284 drag:320,340,300,336 shot:dragged');
 
-let browser, server;
-before(async () => {
-  browser = await web.launch(puppeteer);
-  server = await web.serve();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function expectNative(page, name) {
-  const { differing, first } = web.compareWithNative(await web.canvasPixels(page), native[name].picture);
-  assert.equal(differing, 0, `${name}: ${differing} pixels differ, first at ${first}`);
-}
+const shared = web.browserAndServer(puppeteer);
 
 // A whole page point (touch points are whole pixels) within picture pixel (x, y) of a mode
 // `height` rows high.
@@ -88,7 +75,7 @@ async function pressButton(page, label, { waitForKey = true } = {}) {
 }
 
 test('a tap in the point chooser puts the cursor where the arrow keys would, and a second tap confirms', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   await web.press(page, ['KeyE', ...Array(10).fill('KeyP'), 'Enter']);
   await page.keyboard.press('KeyX');  // the motion's first key only starts it
   await page.waitForFunction(() => window.rotolamento.keysTaken === 13, { timeout: 10000 });
@@ -98,7 +85,7 @@ test('a tap in the point chooser puts the cursor where the arrow keys would, and
   assert.equal(await page.evaluate(() => document.getElementById('keys').hidden), true,
                'with a keyboard first, the buttons stay closed');
   await tap(page, 350, 150, 350);
-  await expectNative(page, 'chooser');
+  await web.expectNative(page, native.chooser.picture, 'chooser');
   // The second tap on the cursor: the chooser ends and the motion goes on.
   const at = await pagePoint(page, 350, 150, 350);
   await page.touchscreen.tap(at.x, at.y);
@@ -108,7 +95,7 @@ test('a tap in the point chooser puts the cursor where the arrow keys would, and
 });
 
 test('on a touch screen the keys of each screen are buttons of at least 44 px that reach the program', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   // The first input is a touch: on the title screen it does nothing but open the buttons.
   await tap(page, 320, 240, 480).catch(() => {});
   await page.waitForFunction(() => !document.getElementById('keys').hidden, { timeout: 5000 });
@@ -116,7 +103,7 @@ test('on a touch screen the keys of each screen are buttons of at least 44 px th
   await pressButton(page, 'E');
   assert.deepEqual(await keyLabels(page), ['O', 'P', 'K', 'L', 'RETURN']);
   for (let i = 0; i < 10; i++) await pressButton(page, 'P');
-  await expectNative(page, 'entry');
+  await web.expectNative(page, native.entry.picture, 'entry');
   await pressButton(page, 'RETURN');  // the motion waits for its first key
   assert.deepEqual(await keyLabels(page), ['+', '-', 'Pag↑', 'Pag↓', 'HOME', 'SPAZIO', 'RETURN', 'F1', 'F3', 'F5',
                                            'F7', 'ESC']);
@@ -143,17 +130,17 @@ test('on a touch screen the keys of each screen are buttons of at least 44 px th
 });
 
 test('a finger drags the velocity arrows as the native drag does', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   await web.press(page, ['KeyE']);
   await drag(page, [320, 280], [380, 284]);
   await drag(page, [320, 340], [300, 336]);
-  await expectNative(page, 'dragged');
+  await web.expectNative(page, native.dragged.picture, 'dragged');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
 test('the bar opens and closes the buttons; a keyboard hides the mouse pointer, the mouse shows it', async () => {
-  const page = await web.openPage(browser, server.url);
+  const page = await web.openPage(shared.browser, shared.server.url);
   const shown = () => page.evaluate(() => !document.getElementById('keys').hidden);
   assert.equal(await shown(), false);
   await page.click('#keys-button');

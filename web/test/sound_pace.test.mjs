@@ -1,7 +1,7 @@
 // The animation keeps the native pace, and the passage between reference frames sounds the
 // native tones on a WebAudio square wave.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import * as web from './support.mjs';
 
@@ -27,19 +27,11 @@ function watchOscillators() {
   };
 }
 
-let browser, server;
-before(async () => {
-  browser = await web.launch(puppeteer);
-  server = await web.serve();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = web.browserAndServer(puppeteer);
 
 test('frames come at 100·FrameDelay + 10 ms, and a passage sounds 4000 Hz and then 3000 Hz', async (t) => {
   const native = web.nativeRun('e p*5 Enter a Enter wait:3000 shot:passage').passage.json;
-  const page = await web.openPage(browser, server.url, { beforeLoad: watchOscillators });
+  const page = await web.openPage(shared.browser, shared.server.url, { beforeLoad: watchOscillators });
   await web.press(page, ['KeyE', ...Array(5).fill('KeyP'), 'Enter']);
   await page.keyboard.press('KeyA');
   // The motion at its start-up pace (FrameDelay 0): a picture every 10 ms.

@@ -1,11 +1,13 @@
 // What every page test needs: the built pages, Chromium, a static server on 127.0.0.1, the
 // native program's headless snapshots, and the canvas's pixels.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, before } from 'node:test';
 import zlib from 'node:zlib';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -190,4 +192,24 @@ export function compareWithNative(canvas, native) {
     }
   }
   return { differing, first };
+}
+
+// The canvas shows exactly the native picture.
+export async function expectNative(page, picture, what) {
+  const { differing, first } = compareWithNative(await canvasPixels(page), picture);
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ, first at ${first}`);
+}
+
+// One Chromium and one page server for the tests of a file: started before them, closed after.
+export function browserAndServer(puppeteer) {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.browser = await launch(puppeteer);
+    shared.server = await serve();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/frame_convert.h"
+
 namespace rotolamento {
 
 IndexedPicture PictureOf(const FrameView& frame) {
@@ -14,8 +16,7 @@ IndexedPicture PictureOf(const FrameView& frame) {
   if (frame.pixels == nullptr || frame.width != IndexedPicture::kWidth || frame.height <= 0) return picture;
   std::uint8_t* out = picture.indices.data();
   for (int y = 0; y < IndexedPicture::kHeight; ++y, out += IndexedPicture::kWidth) {
-    // The same rows as FrameToRgb shows at this height.
-    const int source_row = y * frame.height / IndexedPicture::kHeight;
+    const int source_row = SourceRowShownAt(y, frame.height, IndexedPicture::kHeight);
     const std::uint8_t* row = frame.pixels + static_cast<std::ptrdiff_t>(source_row) * frame.width;
     for (int x = 0; x < IndexedPicture::kWidth; ++x) out[x] = row[x] & 15;
   }

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/frame_convert.h"
+
 namespace rotolamento {
 
 std::vector<std::uint8_t> FrameToRgb(const FrameView& frame, int out_height) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(out_height) * 3);
   std::size_t at = 0;
   for (int y = 0; y < out_height; ++y) {
-    const int source_row = y * frame.height / out_height;
+    const int source_row = SourceRowShownAt(y, frame.height, out_height);
     const std::uint8_t* row = frame.pixels + static_cast<std::ptrdiff_t>(source_row) * frame.width;
     for (int x = 0; x < frame.width; ++x) {
       const Rgb c = frame.palette[row[x] & 15];

@@ -115,7 +115,7 @@ void WebHost::ShowIfChanged() {
   int converted_row = -1;
   for (int y = 0; y < kCanvasHeight; ++y) {
     // Each canvas row shows the source row that falls on it.
-    const int source_row = y * latest_.height / kCanvasHeight;
+    const int source_row = SourceRowShownAt(y, latest_.height, kCanvasHeight);
     std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * width;
     if (source_row == converted_row) {
       std::copy(out - width, out, out);
