@@ -74,6 +74,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
+namespace {
+
+// clang-format off
+constexpr HelpRow kOptions[] = {
+    {"--headless", "run without a screen, on a virtual clock, typing the keys of a script and writing the "
+                   "pictures and states it asks for; the same script always gives the same pixels"},
+    {"--keys SCRIPT", "the keys to type, as the script tokens below separated by blanks"},
+    {"--keys-file FILE", "the same, read from a file (a readable regular file of at most 16 MB)"},
+    {"--out DIR", "where the files of shot:, figure: and rec: go (default: the current directory; missing "
+                  "folders are made)"},
+    {"--palette NAME", "show the pictures in the default palette or in the projector one, for a white "
+                       "background (default: default); Shift+F11 switches in the window; headless shots "
+                       "keep the default"},
+    {"--lang CODE", "the language of every text: it (Italian, the default), en, es, fr or de"},
+    {"--lang-file FILE", "the texts of a translation file of KEY=TEXT lines, checked whole before the program "
+                         "starts; a key left out keeps its Italian text"},
+    {"--lang-template", "print the Italian texts as a translation file to start from, each under a comment "
+                        "naming its screen and its room"},
+    {"--help", "print the options and the script tokens"},
+    {"--version", "print the version"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const HelpRow> CommandLineOptions() { return kOptions; }
+
 std::string UsageText() {
   return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
@@ -81,19 +108,8 @@ std::string UsageText() {
          "\n"
          "With no option the program opens its window.\n"
          "\n"
-         "  --headless         run without a screen, on a virtual clock\n"
-         "  --keys SCRIPT      the keys to type, as whitespace-separated tokens\n"
-         "  --keys-file FILE   the same, read from a file\n"
-         "  --out DIR          where the files of shot:, figure: and rec: go (default: .)\n"
-         "  --palette NAME     show the pictures in the default palette or in the projector\n"
-         "                     one, for a white background (default: default); Shift+F11\n"
-         "                     switches in the window; headless shots keep the default\n"
-         "  --lang CODE        the language of every text: it (Italian, the default), en, es,\n"
-         "                     fr or de\n"
-         "  --lang-file FILE   the texts of a translation file, checked whole first\n"
-         "  --lang-template    print the Italian texts as a translation file to start from\n"
-         "  --help             this text\n"
-         "  --version          the program's version\n"
+         "Options:\n" +
+         HelpColumns(kOptions) +
          "\n"
          "Script tokens, separated by blanks:\n" +
          ScriptFormsHelp();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/help_rows.h"
 #include "platform/palette.h"
 #include "text/language.h"
 
@@ -28,6 +30,9 @@ struct CommandLineError {
 
 // Parses the arguments after the program name; throws CommandLineError.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Every option with what it does: --help and the manual page are written from these rows.
+std::span<const HelpRow> CommandLineOptions();
 
 std::string UsageText();
 
