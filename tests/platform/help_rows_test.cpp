@@ -22,9 +22,8 @@ TEST(HelpColumns, WrapsMeaningsUnderTheirColumnWithoutLosingAWord) {
   const std::string long_meaning =
       "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
       "seventeen eighteen nineteen twenty";
-  const HelpRow rows[] = {{"--short", "fits"},
-                          {"--wrapped VALUE", long_meaning},
-                          {"--a-form-wider-than-its-column", "below it"}};
+  const HelpRow rows[] = {
+      {"--short", "fits"}, {"--wrapped VALUE", long_meaning}, {"--a-form-wider-than-its-column", "below it"}};
   const auto lines = Lines(HelpColumns(rows));
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "  --short" + std::string(kHelpColumn - 9, ' ') + "fits");
