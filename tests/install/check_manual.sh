@@ -1,7 +1,7 @@
 #!/bin/sh
 # The manual page as man shows it at 80 columns: no warning, and the options and script tokens
 # of --help, every one with the very words --help gives it, and no option --help does not know.
-# The documentation names every option too.
+# The documentation names every option, and the headless page every token prefix.
 #
 #   check_manual.sh PROGRAM MANUAL_TEMPLATE SOURCE_DIR
 set -eu
@@ -50,5 +50,9 @@ for option in $(grep -o -- '--[a-z][a-z-]*' "$dir/page.txt" | sort -u); do
 done
 for option in $(cat "$dir/help-names.txt"); do
   grep -rqF -- "$option" "$source/README.md" "$source/docs" || fail "no page of the documentation names $option"
+done
+# The headless page's table of tokens has every prefix the reader knows.
+for prefix in $(grep -o '^[a-z]*:' "$dir/help-tokens.txt"); do
+  grep '^|' "$source/docs/headless.md" | grep -qF -- "\`$prefix" || fail "docs/headless.md has no row for $prefix"
 done
 echo "manual check: passed"
