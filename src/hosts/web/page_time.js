@@ -7,6 +7,7 @@ Module['pageTime'] = (function () {
   var page = Module['page'];
   var TEXT = {};
   var canvas = document.getElementById('picture');
+  var group = document.getElementById('time-buttons');
   var back = document.getElementById('time-back');
   var play = document.getElementById('time-play');
   var forward = document.getElementById('time-forward');
@@ -29,7 +30,7 @@ Module['pageTime'] = (function () {
     var was = shown;
     shown = what;
     window.rotolamento.time = SHOWN[what];
-    [back, play, forward, download].forEach(function (button) { button.hidden = what === 0; });
+    [group, back, play, forward, download].forEach(function (element) { element.hidden = what === 0; });
     back.disabled = forward.disabled = what === 3;
     play.innerHTML = what === 1 ? PAUSE_ICON : PLAY_ICON;
     label(play, what === 1 ? TEXT.pause : TEXT.play);
