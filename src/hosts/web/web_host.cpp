@@ -101,8 +101,9 @@ void ShowTimeButtons(OfferedKeys keys) {
   TimeButtons& time = Time();
   time.on_view.reset();
   for (const TimeControls& t : time.screens) {
-    const bool same = std::equal(keys.begin(), keys.end(), t.screen.begin(), t.screen.end(),
-                                 [](const OfferedKey& a, const OfferedKey& b) { return a.label == b.label && a.key == b.key; });
+    const bool same =
+        std::equal(keys.begin(), keys.end(), t.screen.begin(), t.screen.end(),
+                   [](const OfferedKey& a, const OfferedKey& b) { return a.label == b.label && a.key == b.key; });
     if (same) time.on_view = t;
   }
   int shown = kNoTimeButtons;
