@@ -86,7 +86,7 @@ test('the time buttons step the disc as Right and Left do; "Scarica dati" gives 
   await page.click('#time-play');
   await page.waitForFunction(() => window.rotolamento.time === 'running', { timeout: 5000 });
   assert.equal(await page.$eval('#time-play', (b) => b.getAttribute('aria-label')), 'Pausa');
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await new Promise((resolve) => setTimeout(resolve, 500));
   await page.click('#time-play');
   await page.waitForFunction(() => window.rotolamento.time === 'held-without-steps', { timeout: 5000 });
   assert.deepEqual(await page.evaluate(() => ['time-back', 'time-forward'].map((id) => document.getElementById(id).disabled)),
