@@ -3,10 +3,13 @@
 #include <emscripten.h>
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hosts/web/web_host.h"
 #include "legends/screen_legends.h"
+#include "shell/motion_state_csv.h"
 #include "shell/program.h"
 #include "shell/translation_check.h"
 #include "text/language.h"
@@ -27,6 +30,25 @@ struct Languages {
 Languages& Chosen() {
   static Languages languages;
   return languages;
+}
+
+// The context of the run on view, while it lives.
+rotolamento::App*& RunOnView() {
+  static rotolamento::App* app = nullptr;
+  return app;
+}
+
+// The time buttons of the screens that show the motion held or going: the keys a keyboard gives
+// there. The animation pauses into the freeze frame and steps into the stepping pause; the held
+// screens go on with the key their legend offers for any other key; the freeze frame has no
+// steps (there a step key would only resume).
+std::vector<rotolamento::TimeControls> TimeScreens(const TextTable& text) {
+  using namespace rotolamento::legends;
+  using rotolamento::OfferedKeysOf;
+  return {{OfferedKeysOf(text, kAnimation), true, kSpace, kLeft, kRight},
+          {OfferedKeysOf(text, kStartPrompt), false, kOther, kLeft, kRight},
+          {OfferedKeysOf(text, kSteppingPause), false, kOther, kLeft, kRight},
+          {OfferedKeysOf(text, kFreezeFrame), false, kOther, std::nullopt, std::nullopt}};
 }
 
 }  // namespace
@@ -76,15 +98,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_choose_translation(const char* n
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_translation_report() { return Chosen().report.c_str(); }
 
+// The CSV of the run so far, as a recording has it, up to the frame on view; the header alone
+// outside a run. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data() {
+  static std::string csv;
+  static rotolamento::MotionState none;  // no frames
+  csv = rotolamento::RunCsv(RunOnView() != nullptr ? RunOnView()->m : none);
+  return csv.c_str();
+}
+
 int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
+  options.on_start = [](rotolamento::App& app) { RunOnView() = &app; };
   for (;;) {
     options.texts = Chosen().chosen;
     // The animation's row is the longest a screen offers.
     host.KeepRoomForKeys(rotolamento::OfferedKeysOf(*options.texts, rotolamento::legends::kAnimation));
+    rotolamento::WebHost::UseTimeControls(TimeScreens(*options.texts));
     rotolamento::RunProgram(host, options);
+    RunOnView() = nullptr;
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();
     rotolamento::WebHost::TakeLanguageSwitch();  // the new language, if that is what ended the wait

@@ -167,9 +167,15 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kPageTimePlay,
+  kPageTimePause,
+  kPageStepBack,
+  kPageStepForward,
+  kPageDownloadData,
+  kPageDataFile,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 160;
+inline constexpr std::size_t kTextCount = 166;
 
 }  // namespace rotolamento

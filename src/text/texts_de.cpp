@@ -165,6 +165,12 @@ const BuiltinTexts kGermanTexts = {{
     "letztes",  // STEP_LEGEND_LAST
     "Sprite",  // STEP_LEGEND_PASSAGE
     "weiter",  // STEP_LEGEND_RESUME
+    "Abspielen",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Schritt zurück",  // PAGE_STEP_BACK
+    "Schritt vor",  // PAGE_STEP_FORWARD
+    "Daten herunterladen",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-daten.csv",  // PAGE_DATA_FILE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -165,6 +165,12 @@ const BuiltinTexts kEnglishTexts = {{
     "last",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "resume",  // STEP_LEGEND_RESUME
+    "Play",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Step back",  // PAGE_STEP_BACK
+    "Step forward",  // PAGE_STEP_FORWARD
+    "Download data",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-data.csv",  // PAGE_DATA_FILE
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

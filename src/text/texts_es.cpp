@@ -165,6 +165,12 @@ const BuiltinTexts kSpanishTexts = {{
     "último",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reanudar",  // STEP_LEGEND_RESUME
+    "Reproducir",  // PAGE_TIME_PLAY
+    "Pausa",  // PAGE_TIME_PAUSE
+    "Un paso atrás",  // PAGE_STEP_BACK
+    "Un paso adelante",  // PAGE_STEP_FORWARD
+    "Descargar datos",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-datos.csv",  // PAGE_DATA_FILE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -165,6 +165,12 @@ const BuiltinTexts kFrenchTexts = {{
     "dernier",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reprendre",  // STEP_LEGEND_RESUME
+    "Lecture",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Un pas en arrière",  // PAGE_STEP_BACK
+    "Un pas en avant",  // PAGE_STEP_FORWARD
+    "Télécharger les données",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-donnees.csv",  // PAGE_DATA_FILE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -391,6 +391,8 @@ Module['page'] = (function () {
 
   // --- The language ------------------------------------------------------------------------
 
+  var textsTaken = [];  // the other page files' uses of the texts (onTexts)
+
   // The program's texts for the page, NAME=TEXT a line (name.CODE: a language's own name).
   function useTexts(lines) {
     var names = {};
@@ -412,6 +414,7 @@ Module['page'] = (function () {
     keyRow.setAttribute('aria-label', TEXT.keysLabel);
     document.getElementById('message-close').textContent = TEXT.close;
     fillLanguageMenu();
+    textsTaken.forEach(function (take) { take(TEXT); });
     showFocus();
     if (pendingMessage !== null) {
       pendingMessage();
@@ -706,5 +709,8 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
+    // For the other page files: the texts as they come, the program woken for a key it was sent,
+    // the picture placed again after the bar changed.
+    onTexts: function (take) { textsTaken.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
   };
 })();
