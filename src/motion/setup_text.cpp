@@ -12,8 +12,8 @@ constexpr std::array<std::string_view, kDisplaySwitchCount> kSwitchNames = {
     "icr-moving", "paths", "point",          "moving-frame",    "fixed-frame"};
 
 // The fields in the order the text form writes them.
-constexpr std::array<std::string_view, 8> kFieldNames = {"version", "v",       "speed",   "hide",
-                                                         "point",   "vectors", "palette", "lang"};
+constexpr std::array<std::string_view, 10> kFieldNames = {"version", "v",      "speed",  "hide",    "point",
+                                                          "vectors", "values", "graphs", "palette", "lang"};
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> parts;
@@ -86,9 +86,9 @@ class Reader {
         return Fail(Quoted(value) + " is not an even point less than 62 px from the centre");
       }
       s.point = SetupPoint{dx, dy};
-    } else if (name == "vectors") {
+    } else if (name == "vectors" || name == "values" || name == "graphs") {
       if (value != "on" && value != "off") return Fail(Quoted(value) + " is neither on nor off");
-      s.vectors = value == "on";
+      (name == "vectors" ? s.vectors : name == "values" ? s.values : s.graphs) = value == "on";
     } else if (name == "palette") {
       if (value != "default" && value != "projector") return Fail(Quoted(value) + " is neither default nor projector");
       s.palette = std::string(value);
@@ -170,7 +170,12 @@ std::string FormatSetup(const RunSetup& s) {
     fields.push_back(hide);
   }
   if (s.point) fields.push_back("point=" + std::to_string(s.point->dx) + "," + std::to_string(s.point->dy));
-  if (s.vectors) fields.push_back(std::string("vectors=") + (*s.vectors ? "on" : "off"));
+  auto on_off = [&](const char* name, const std::optional<bool>& on) {
+    if (on) fields.push_back(std::string(name) + "=" + (*on ? "on" : "off"));
+  };
+  on_off("vectors", s.vectors);
+  on_off("values", s.values);
+  on_off("graphs", s.graphs);
   if (s.palette) fields.push_back("palette=" + *s.palette);
   if (s.language) fields.push_back("lang=" + *s.language);
   std::string text;

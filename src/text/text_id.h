@@ -167,9 +167,23 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kSetupExampleCycloid,
+  kSetupExampleCurtate,
+  kSetupExampleProlate,
+  kSetupExampleBackwards,
+  kSetupExampleSlideBelow,
+  kSetupExampleSlideAbove,
+  kSetupExampleSliding,
+  kSetupExampleTurning,
+  kPageExamples,
+  kPageCopyLink,
+  kPageCopySetup,
+  kPageCopied,
+  kPageCopyByHand,
+  kPageSetupRefused,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 160;
+inline constexpr std::size_t kTextCount = 174;
 
 }  // namespace rotolamento
