@@ -219,6 +219,7 @@ Module['page'] = (function () {
     taken[event.code] = true;
     if (got === 2 && !event.repeat) toggleFullscreen();
     if (got === 4 && !event.repeat) togglePalette();
+    if (got === 5 && !event.repeat && Module['page'].setupKey) Module['page'].setupKey();
     if (got === 1) {
       canvas.classList.add('typing');  // the mouse pointer would only hide the picture
       wakeForInput();
@@ -706,5 +707,7 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
+    // For the page's other parts (page_*.js): a notice, a new start of the program, the focus.
+    showMessage: showMessage, startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
   };
 })();
