@@ -157,7 +157,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
     case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
     case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(); return kExitNormal;
-    case CommandLine::Action::kListSetups: std::cout << SetupListText(TextTable::Builtin(cl.language)); return kExitNormal;
+    case CommandLine::Action::kListSetups:
+      std::cout << SetupListText(TextTable::Builtin(cl.language));
+      return kExitNormal;
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }

@@ -26,7 +26,8 @@ void ApplySetupVelocities(MotionState& m, const RunSetup& setup) {
 
 void ApplySetupDisplay(MotionState& m, const RunSetup& setup) {
   if (setup.hidden) {
-    for (int n = 1; n <= kDisplaySwitchCount; ++n) m.DisplayOptions[n] = !(*setup.hidden)[static_cast<std::size_t>(n - 1)];
+    for (int n = 1; n <= kDisplaySwitchCount; ++n)
+      m.DisplayOptions[n] = !(*setup.hidden)[static_cast<std::size_t>(n - 1)];
   }
   if (setup.point) {
     const CursorOffset cursor{setup.point->dx, setup.point->dy};

@@ -484,8 +484,8 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
 // to standard output and in its title; a set-up written out starts the same way.
 TEST_F(WindowRun, ShiftF9WritesTheSetUpOnView) {
   const std::string out = (dir_ / "program.out").string();
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM, "--setup", "cycloid"}, WindowEnvironment(display_), out,
-                                 dir_.string());
+  program_ =
+      ChildProcess::Start({ROTOLAMENTO_PROGRAM, "--setup", "cycloid"}, WindowEnvironment(display_), out, dir_.string());
   ASSERT_TRUE(program_.Running());
   const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
@@ -500,7 +500,8 @@ TEST_F(WindowRun, ShiftF9WritesTheSetUpOnView) {
   key("w");
   key("shift+F11");
   key("shift+F9");
-  EXPECT_EQ(AwaitName(display_, window, "vectors"), "Rotolamento - set-up: v=20,0 point=0,-60 vectors=on palette=projector");
+  EXPECT_EQ(AwaitName(display_, window, "vectors"),
+            "Rotolamento - set-up: v=20,0 point=0,-60 vectors=on palette=projector");
   for (const char* k : {"Escape", "u"}) key(k);  // the title menu, then the end
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0)) << testing::ReadFile(out + ".err");
   EXPECT_EQ(testing::ReadFile(out),
