@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "text/language.h"
+
 namespace rotolamento {
 namespace {
 
@@ -93,8 +95,8 @@ class Reader {
       if (value != "default" && value != "projector") return Fail(Quoted(value) + " is neither default nor projector");
       s.palette = std::string(value);
     } else if (name == "lang") {
-      if (value.size() != 2 || value[0] < 'a' || value[0] > 'z' || value[1] < 'a' || value[1] > 'z') {
-        return Fail(Quoted(value) + " is not a language code");
+      if (!LanguageOfCode(value)) {
+        return Fail(Quoted(value) + " is not a language of the program (" + std::string(LanguageChoices()) + ")");
       }
       s.language = std::string(value);
     }

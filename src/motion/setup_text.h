@@ -16,7 +16,7 @@
 //   values=on|off  the box of the motion's values
 //   graphs=on|off  the strip of graphs under the picture
 //   palette=default|projector
-//   lang=CODE      a language code of two small letters
+//   lang=CODE      a language of the program: it, en, es, fr, de
 #pragma once
 
 #include <array>

@@ -21,12 +21,7 @@ void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, boo
   }
   if (setup.language) {
     if (language_given) throw CommandLineError{"give the language only once, with --lang or in the set-up"};
-    const auto language = LanguageOfCode(*setup.language);
-    if (!language) {
-      throw CommandLineError{"bad set-up: lang: \"" + *setup.language + "\" is not a language of the program (" +
-                             std::string(LanguageChoices()) + ")"};
-    }
-    cl.language = *language;
+    cl.language = *LanguageOfCode(*setup.language);
   }
 }
 
@@ -141,10 +136,6 @@ std::string UsageText() {
          "Script tokens, separated by blanks:\n" +
          ScriptFormsHelp();
 }
-
-}  // namespace rotolamento
-
-namespace rotolamento {
 
 std::string SetupListText(const TextTable& texts) {
   std::string list;

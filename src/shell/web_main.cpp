@@ -112,15 +112,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_choose_setup() {
     return s.answer.c_str();
   }
   auto& setup = std::get<rotolamento::RunSetup>(read);
-  if (setup.language) {
-    const auto language = rotolamento::LanguageOfCode(*setup.language);
-    if (!language) {
-      s.answer = "lang: \"" + *setup.language + "\" is not a language of the program (" +
-                 std::string(rotolamento::LanguageChoices()) + ")";
-      return s.answer.c_str();
-    }
-    Chosen().chosen = &TextTable::Builtin(*language);
-  }
+  if (setup.language) Chosen().chosen = &TextTable::Builtin(*rotolamento::LanguageOfCode(*setup.language));
   s.next = std::move(setup);
   return s.answer.c_str();
 }

@@ -91,6 +91,7 @@ TEST(SetupText, RefusesEveryBadFieldByItsName) {
       {"graphs=", "graphs"},
       {"palette=dark", "palette"},
       {"lang=english", "lang"},
+      {"lang=pt", "lang"},
       {"version=2", "version"},
       {"v=20,0 v=20,0", "v"},
       {"colour=red", "colour"},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
+#include <string>
 
 #include "motion/setup_examples.h"
 #include "platform/null_host.h"
@@ -26,9 +26,15 @@ RunSetup Read(std::string_view text) {
 
 // The snapshot without the time the keys took, which of the two pages is drawn on (it goes
 // with the number of frames shown so far) and the count of positions recorded.
-std::string WithoutPathCount(const std::string& json) {
-  static const std::regex count(R"re("(virtual_ms|ActivePage|VisualPage|TrajectoryList|HeapMark)":[0-9.e+-]+,?)re");
-  return std::regex_replace(json, count, "");
+std::string WithoutPathCount(std::string json) {
+  for (const char* key :
+       {"\"virtual_ms\":", "\"ActivePage\":", "\"VisualPage\":", "\"TrajectoryList\":", "\"HeapMark\":"}) {
+    const auto at = json.find(key);
+    if (at == std::string::npos) continue;
+    const auto end = json.find_first_of(",}", at);
+    json.erase(at, end - at);
+  }
+  return json;
 }
 
 // Both runs end in the stepping pause a frame after the start: the set-up's after its first

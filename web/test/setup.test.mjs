@@ -94,3 +94,18 @@ test('the menu of examples, in the language of the page, starts one and names it
   assert.equal(await page.$eval('#examples', (m) => m.value), '');
   await context.close();
 });
+
+test('where the browser has no clipboard for the page, the text waits selected in a field of the notice', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await web.openPage(context, `${shared.server.url}#setup=sliding`, {
+    beforeLoad: () => Object.defineProperty(navigator, 'clipboard', { value: undefined }),
+  });
+  await page.click('#copy-setup');
+  await page.waitForFunction(() => document.getElementById('copy-field') !== null, { timeout: 20000 });
+  assert.deepEqual(await page.evaluate(() => {
+    const field = document.getElementById('copy-field');
+    return [window.rotolamento.message, field.value,
+            field.value.slice(field.selectionStart, field.selectionEnd), window.rotolamento.copied];
+  }), ['Copia il testo selezionato (Ctrl+C):', 'v=20,20 vectors=on', 'v=20,20 vectors=on', '']);
+  await context.close();
+});
