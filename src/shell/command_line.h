@@ -1,5 +1,5 @@
 // The program's options: --headless with a key script for runs without a screen, the
-// palette pictures are shown through and the language of the texts.
+// palette pictures are shown through, the language of the texts and a set-up to start in.
 #pragma once
 
 #include <optional>
@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "motion/setup_text.h"
 #include "platform/help_rows.h"
 #include "platform/palette.h"
 #include "text/language.h"
+#include "text/text_table.h"
 
 namespace rotolamento {
 
 struct CommandLine {
-  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate };
+  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate, kListSetups };
   Action action = Action::kWindow;
   std::string keys;                                 // --keys
   std::optional<std::string> keys_file;             // --keys-file
@@ -22,6 +24,8 @@ struct CommandLine {
   PaletteChoice palette = PaletteChoice::kDefault;  // --palette
   Language language = Language::kItalian;           // --lang
   std::optional<std::string> lang_file;             // --lang-file
+  // --setup, read and checked; its palette and language are already in `palette` and `language`.
+  std::optional<RunSetup> setup;
 };
 
 struct CommandLineError {
@@ -35,5 +39,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::span<const HelpRow> CommandLineOptions();
 
 std::string UsageText();
+
+// The examples, one a line: the name, what it shows in the language of `texts`, its text form.
+std::string SetupListText(const TextTable& texts);
 
 }  // namespace rotolamento

@@ -5,12 +5,16 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "hosts/web/web_host.h"
 #include "legends/screen_legends.h"
+#include "motion/setup_examples.h"
 #include "shell/motion_state_csv.h"
 #include "shell/program.h"
+#include "shell/run_setup.h"
 #include "shell/translation_check.h"
 #include "text/language.h"
 
@@ -49,6 +53,17 @@ std::vector<rotolamento::TimeControls> TimeScreens(const TextTable& text) {
           {OfferedKeysOf(text, kStartPrompt), false, kOther, kLeft, kRight},
           {OfferedKeysOf(text, kSteppingPause), false, kOther, kLeft, kRight},
           {OfferedKeysOf(text, kFreezeFrame), false, kOther, std::nullopt, std::nullopt}};
+}
+
+// The set-up the next run starts in.
+struct Setups {
+  std::optional<rotolamento::RunSetup> next;
+  std::string answer;   // the last text handed to the page
+  std::string written;  // the last text the page wrote
+};
+Setups& SetupsOfPage() {
+  static Setups setups;
+  return setups;
 }
 
 }  // namespace
@@ -107,6 +122,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data() {
   return csv.c_str();
 }
 
+// Where the page writes a set-up of `size` bytes for rotolamento_choose_setup.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_setup_buffer(int size) {
+  std::string& buffer = SetupsOfPage().written;
+  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
+  return buffer.data();
+}
+
+// Called by the page with an example's name or a set-up written out (in the set-up buffer),
+// checked as --setup checks it: "" when it is good, and then the next run starts in it (in its language, if it names
+// one); otherwise what is wrong, naming the field. The palette is the page's own switch.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_choose_setup() {
+  Setups& s = SetupsOfPage();
+  auto read = rotolamento::ReadSetupOrExample(s.written.c_str());
+  s.answer.clear();
+  if (const auto* error = std::get_if<rotolamento::SetupError>(&read)) {
+    s.answer = error->message;
+    return s.answer.c_str();
+  }
+  auto& setup = std::get<rotolamento::RunSetup>(read);
+  if (setup.language) Chosen().chosen = &TextTable::Builtin(*rotolamento::LanguageOfCode(*setup.language));
+  s.next = std::move(setup);
+  return s.answer.c_str();
+}
+
+// The set-up on view in its text form, without the palette; "" away from the animation's
+// screens, where there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_current_setup() {
+  Setups& s = SetupsOfPage();
+  s.answer.clear();
+  if (RunOnView() != nullptr && RunOnView()->gfx.Height() == 350) {
+    s.answer = rotolamento::FormatSetup(rotolamento::CurrentSetup(*RunOnView()));
+  }
+  return s.answer.c_str();
+}
+
+// The examples, a line each: name, TAB, what it shows in the language of the run on view.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_setup_examples() {
+  Setups& s = SetupsOfPage();
+  const TextTable& texts = RunOnView() != nullptr ? RunOnView()->text : *Chosen().chosen;
+  s.answer.clear();
+  for (const rotolamento::SetupExample& example : rotolamento::SetupExamples()) {
+    if (!s.answer.empty()) s.answer += '\n';
+    s.answer += std::string(example.name) + "\t" + texts.Utf8(example.description);
+  }
+  return s.answer.c_str();
+}
+
 int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
@@ -114,6 +176,7 @@ int main() {
   options.on_start = [](rotolamento::App& app) { RunOnView() = &app; };
   for (;;) {
     options.texts = Chosen().chosen;
+    options.setup = std::exchange(SetupsOfPage().next, std::nullopt);
     // The animation's row is the longest a screen offers.
     host.KeepRoomForKeys(rotolamento::OfferedKeysOf(*options.texts, rotolamento::legends::kAnimation));
     rotolamento::WebHost::UseTimeControls(TimeScreens(*options.texts));

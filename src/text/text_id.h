@@ -173,9 +173,23 @@ enum class TextId : std::uint16_t {
   kPageStepForward,
   kPageDownloadData,
   kPageDataFile,
+  kSetupExampleCycloid,
+  kSetupExampleCurtate,
+  kSetupExampleProlate,
+  kSetupExampleBackwards,
+  kSetupExampleSlideBelow,
+  kSetupExampleSlideAbove,
+  kSetupExampleSliding,
+  kSetupExampleTurning,
+  kPageExamples,
+  kPageCopyLink,
+  kPageCopySetup,
+  kPageCopied,
+  kPageCopyByHand,
+  kPageSetupRefused,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 166;
+inline constexpr std::size_t kTextCount = 180;
 
 }  // namespace rotolamento

@@ -263,6 +263,12 @@ constexpr PageText kPageTexts[] = {
     {"stepForward", TextId::kPageStepForward},
     {"downloadData", TextId::kPageDownloadData},
     {"dataFile", TextId::kPageDataFile},
+    {"examples", TextId::kPageExamples},
+    {"copyLink", TextId::kPageCopyLink},
+    {"copySetup", TextId::kPageCopySetup},
+    {"copied", TextId::kPageCopied},
+    {"copyByHand", TextId::kPageCopyByHand},
+    {"setupRefused", TextId::kPageSetupRefused},
 };
 
 // The languages of the menu, each named in its own language.
@@ -355,7 +361,7 @@ void WebHost::Reset() {
 // Called by the page for every keydown it hears, while the program sleeps: 0 when the press
 // is nothing to the program (the browser may have it), 1 when the program received it, 2
 // for the fullscreen keys, 3 for the screenshot and recording keys (F12: the page leaves them
-// to the browser), 4 for the palette key.
+// to the browser), 4 for the palette key, 5 for the set-up key (Shift+F9: the page copies it).
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const char* key, int shift, int ctrl,
                                                          int alt) {
   using namespace rotolamento;
@@ -365,6 +371,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const
     case HostKey::kTogglePalette: return 4;
     case HostKey::kScreenshot:
     case HostKey::kRecord: return 3;
+    case HostKey::kPrintSetup: return 5;
     case HostKey::kNone: break;
   }
   for (KeyStroke k : down.strokes) TypedKeys().push_back(k);
