@@ -5,6 +5,13 @@
 
 namespace rotolamento {
 
+std::uint32_t ExerciseSeedOf(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 6 &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) throw CommandLineError{"the series of --exercise is a number from 0 to 999999, not '" + ShownToken(text) + "'"};
+  return static_cast<std::uint32_t>(std::stoul(text));
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool headless = false;
@@ -63,6 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         throw CommandLineError{"unknown language '" + name + "' (" + std::string(LanguageChoices()) + ")"};
       }
+    } else if (arg == "--exercise") {
+      if (cl.exercise_seed) throw CommandLineError{"option --exercise given twice"};
+      cl.exercise_seed = ExerciseSeedOf(value("--exercise"));
     } else {
       throw CommandLineError{"unknown option '" + ShownToken(arg) + "'"};
     }
@@ -75,7 +85,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE]\n"
+  return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE] [--exercise SEED]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
          "       rotolamento --lang-template\n"
          "\n"
@@ -92,6 +102,8 @@ std::string UsageText() {
          "                     fr or de\n"
          "  --lang-file FILE   the texts of a translation file, checked whole first\n"
          "  --lang-template    print the Italian texts as a translation file to start from\n"
+         "  --exercise SEED    start in the series of exercises numbered SEED (0 to 999999);\n"
+         "                     ESC leaves it for the title menu\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"

@@ -2,6 +2,7 @@
 // palette pictures are shown through and the language of the texts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +21,15 @@ struct CommandLine {
   PaletteChoice palette = PaletteChoice::kDefault;  // --palette
   Language language = Language::kItalian;           // --lang
   std::optional<std::string> lang_file;             // --lang-file
+  std::optional<std::uint32_t> exercise_seed;       // --exercise
 };
 
 struct CommandLineError {
   std::string message;
 };
+
+// The number of a series of exercises, 0 to 999999 in decimal digits; throws CommandLineError.
+std::uint32_t ExerciseSeedOf(const std::string& text);
 
 // Parses the arguments after the program name; throws CommandLineError.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

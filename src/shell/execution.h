@@ -1,11 +1,17 @@
 // One execution: velocity entry, then the animation run, until Esc.
 #pragma once
 
+#include <cstdint>
+
 #include "motion/app.h"
 
 namespace rotolamento {
 
 // Called with no graphics mode open; returns with none open and Command = CmdEsc.
 void RunExecution(App& app);
+
+// The exercises of the series `seed` on their own, before the title menu: for a class handed one
+// series. Called and returns with no graphics mode open.
+void RunExercisesAtStart(App& app, std::uint32_t seed);
 
 }  // namespace rotolamento

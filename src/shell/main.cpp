@@ -109,6 +109,7 @@ int RunHeadless(const CommandLine& cl) {
   host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.texts = texts;
+  options.exercise_seed = cl.exercise_seed;
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   options.recording = &host;
   options.recording_columns = &MotionRecordingColumns;
@@ -128,6 +129,7 @@ int Run(const CommandLine& cl) {
     auto host = MakeWindowHost(nullptr, cl.palette);
     ProgramOptions options;
     options.texts = texts;
+    options.exercise_seed = cl.exercise_seed;
     options.recording = host.get();
     options.recording_columns = &MotionRecordingColumns;
     return RunProgram(*host, options);

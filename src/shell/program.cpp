@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "shell/execution.h"
 #include "shell/exit_codes.h"
 #include "shell/self_check.h"
 #include "shell/title_menu.h"
@@ -31,6 +32,7 @@ int RunProgram(Host& host, const ProgramOptions& options) {
       }
     }
     SetStartUpConstants(m);
+    if (options.exercise_seed) RunExercisesAtStart(app, *options.exercise_seed);
     RunTitleMenu(app);
     gfx.CloseGraph();
     return kExitNormal;

@@ -1,7 +1,9 @@
 // The whole program on a given host.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "hosts/files/recorder.h"
 #include "motion/app.h"
@@ -21,6 +23,8 @@ struct ProgramOptions {
   RecordingColumns (*recording_columns)(const App& app) = nullptr;
   // The language of every text; it must outlive the run.
   const TextTable* texts = &TextTable::Italian();
+  // A series of exercises to start in, before the title menu.
+  std::optional<std::uint32_t> exercise_seed;
 };
 
 // Runs the program from start-up to its end; returns the exit code.
