@@ -147,16 +147,15 @@ void DrawQuestion(App& app, const Question& q) {
   DrawGuide(app, 1);
   DrawDisc(g, Round(m.DiscX), Round(kCentreLineY), Round(kDiscRadius), Round(m.DiscAngle));
   Write(app, kQuestionY, kWhite, app.text(QuestionWords(q.kind)));
+  // The two velocities every answer follows from, as the velocity entry draws them.
+  Write(app, kHintY, kLightGrey, app.text(TextId::kExerciseHintArrows));
   if (q.kind == QuestionKind::kWhichPath) {
     const ScreenPoint p = PointOnPicture(m, q);
     g.SetColor(kWhite);
     g.Circle(Round(p.x), Round(p.y), 2);
     g.PutPixel(Round(p.x), Round(p.y), kWhite);
     DrawPathBoxes(app, q, std::nullopt);
-    return;
   }
-  // The two velocities the centre of rotation is found from, as the velocity entry draws them.
-  Write(app, kHintY, kLightGrey, app.text(TextId::kExerciseHintArrows));
   const ScreenPoint centre = DiscCentreOf(m);
   const ScreenPoint contact = ContactPointOf(m);
   g.SetColor(kYellow);

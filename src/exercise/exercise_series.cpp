@@ -59,6 +59,13 @@ constexpr MotionCase kEveryMotion[] = {MotionCase::kRollingForward, MotionCase::
                                        MotionCase::kIcrBelowGuide,  MotionCase::kPureSliding,
                                        MotionCase::kTurningInPlace};
 
+// Every motion once more at the end of the deck, in an order of the seed's.
+void Deal(SeriesRandom& random, std::vector<MotionCase>& deck) {
+  std::vector<MotionCase> round(std::begin(kEveryMotion), std::end(kEveryMotion));
+  random.Shuffle(round);
+  deck.insert(deck.end(), round.begin(), round.end());
+}
+
 }  // namespace
 
 ArrowPair ArrowsOf(MotionCase motion, int direction) {
@@ -83,24 +90,26 @@ std::vector<Question> MakeSeries(std::uint32_t seed) {
       QuestionKind::kFastestPoint, QuestionKind::kPointAtRest,  QuestionKind::kWhichPath, QuestionKind::kWhichPath,
       QuestionKind::kWhichPath,    QuestionKind::kFastestPoint};
   random.Shuffle(kinds);
-  // The motions dealt round like cards, reshuffled when used up, so each comes up before any repeats.
+  // The motions dealt like cards, so each comes up before any comes again.
   std::vector<MotionCase> deck;
   std::vector<Question> series;
   for (const QuestionKind kind : kinds) {
     Question q;
     q.kind = kind;
-    for (int tries = 0;; ++tries) {
-      if (deck.empty()) {
-        deck.assign(std::begin(kEveryMotion), std::end(kEveryMotion));
-        random.Shuffle(deck);
+    for (;;) {
+      if (deck.empty()) Deal(random, deck);
+      // Pure sliding has only its path to ask: the first path question takes it.
+      auto at = std::find(deck.begin(), deck.end(), MotionCase::kPureSliding);
+      if (kind != QuestionKind::kWhichPath || at == deck.end()) {
+        at = std::find_if(deck.begin(), deck.end(), [kind](MotionCase m) { return Suits(kind, m); });
       }
-      const auto at = std::find_if(deck.begin(), deck.end(), [kind](MotionCase m) { return Suits(kind, m); });
       if (at != deck.end()) {
         q.motion = *at;
         deck.erase(at);
         break;
       }
-      deck.clear();
+      // None left suits this kind: the next round of the deck comes behind the ones left.
+      Deal(random, deck);
     }
     q.direction = random.Below(2) == 0 ? 1 : -1;
     q.disc_angle_deg = 15.0 * random.Below(24);

@@ -211,8 +211,9 @@ void RunExercises(App& app, std::uint32_t seed) {
       at = 0;
     }
   }
-  app.m.ActivePage = qm.ActivePage;
-  app.m.VisualPage = qm.VisualPage;
+  // The pages as they were: the animation goes on as if the series had never been.
+  app.gfx.SetActivePage(app.m.ActivePage);
+  app.gfx.SetVisualPage(app.m.VisualPage);
   app.con.Pointer().Clear();
 }
 

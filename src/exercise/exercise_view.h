@@ -24,8 +24,8 @@ bool OnDisc(PicturePoint p, double aspect);
 // A place a cross for the centre of rotation may take: inside the scene, between the bars.
 bool InScene(PicturePoint p);
 
-// Runs series from `seed` until ESC. Of `app.m` only the pages change: the questions have a state
-// of their own.
+// Runs series from `seed` until ESC, and leaves `app.m` and its pages as they were: the questions
+// have a state of their own.
 void RunExercises(App& app, std::uint32_t seed);
 
 }  // namespace rotolamento
