@@ -135,9 +135,14 @@ void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score
   g.Line(1, 20, 638, 20);
   g.Rectangle(0, 0, 639, 349);
   DrawTitle(g, app.text, TextId::kExerciseTitle, 12);
-  const std::string numbers[] = {ScoreOf(score.question, kQuestionsPerSeries), ScoreOf(score.right, score.answered),
-                                 std::to_string(score.seed)};
-  DrawLegend(g, app.text, legends::kExerciseScore, numbers);
+  // The score in the 8x8 font, whose letters all take 8 px: right-aligned in every language.
+  const std::string line = app.text(TextId::kExerciseScoreQuestion) + " " +
+                           ScoreOf(score.question, kQuestionsPerSeries) + "   " + app.text(TextId::kExerciseScoreRight) +
+                           " " + ScoreOf(score.right, score.answered) + "   " + app.text(TextId::kExerciseScoreSeed) +
+                           " " + std::to_string(score.seed);
+  g.SetTextStyle(0, 0, 1);
+  g.SetColor(kBlue);
+  g.OutTextXY(632 - 8 * static_cast<int>(line.size()), 6, line);
   DrawLegend(g, app.text, legend);
 }
 

@@ -166,13 +166,7 @@ inline constexpr LegendPiece kSteppingPausePieces[] = {
 inline constexpr LegendLine kSteppingPauseLines[] = {{327, kBottomLeft, kBottomRight, kSteppingPausePieces}};
 inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 
-// The exercises: the score on the top bar (its numbers: the question, the right answers, the
-// series), the keys of each step of a question at the bottom, with N and ESC on every step.
-inline constexpr LegendPiece kExerciseScorePieces[] = {
-    Words(TextId::kExerciseScoreQuestion, 250), Number(0, 298), Words(TextId::kExerciseScoreRight, 350),
-    Number(1, 388), Words(TextId::kExerciseScoreSeed, 450), Number(2, 502)};
-inline constexpr LegendLine kExerciseScoreLines[] = {{5, 4, 635, kExerciseScorePieces}};
-inline constexpr Legend kExerciseScore{{}, kExerciseScoreLines};
+// The exercises: the keys of each step of a question, with N and ESC on every step.
 
 inline constexpr KeyStroke kExerciseNewSeries = KeyStroke::Plain('N');
 inline constexpr LegendPiece kExerciseSeriesPieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22),
@@ -214,7 +208,7 @@ inline constexpr Legend kExerciseEnd{kExerciseEndKeys, kExerciseEndLines};
 inline constexpr const Legend* kEveryLegend[] = {
     &kTitle,        &kIntroduction,    &kVelocityEntry,         &kEscBox,       &kStartPrompt,
     &kAnimation,    &kStillPicture,    &kOptionsMenu,           &kPointChooser, &kFreezeFrame,
-    &kFramePassage, &kCentrodeRolling, &kCentrodeRollingPaused, &kSteppingPause, &kExerciseScore,
-    &kExerciseCross, &kExercisePath,   &kExerciseAnswer,        &kExerciseEnd};
+    &kFramePassage, &kCentrodeRolling, &kCentrodeRollingPaused, &kSteppingPause, &kExerciseCross,
+    &kExercisePath,   &kExerciseAnswer,        &kExerciseEnd};
 
 }  // namespace rotolamento::legends
