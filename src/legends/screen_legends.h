@@ -71,7 +71,8 @@ inline constexpr LegendKey kAnimationKeys[] = {{Fixed("+"), KeyStroke::Plain('+'
                                                {Fixed("V"), KeyStroke::Plain('V')},
                                                {Fixed("W"), KeyStroke::Plain('W')},
                                                {Fixed("←"), kLeft},
-                                               {Fixed("→"), kRight}};
+                                               {Fixed("→"), kRight},
+                                               {Fixed("Q"), KeyStroke::Plain('Q')}};
 inline constexpr LegendPiece kSpeedPieces[] = {Words(TextId::kStatusTopHeading, 5),
                                                Key(2, 296),
                                                Separator(",", 322.375),

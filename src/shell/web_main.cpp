@@ -2,6 +2,7 @@
 // asked to start it anew, in the language the page has chosen.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -80,11 +81,15 @@ int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
+  // ?exercise=SEED: the first run starts in that series of exercises.
+  const int seed = EM_ASM_INT({ return Module['exerciseSeed'] === undefined ? -1 : Module['exerciseSeed']; });
+  if (seed >= 0) options.exercise_seed = static_cast<std::uint32_t>(seed);
   for (;;) {
     options.texts = Chosen().chosen;
     // The animation's row is the longest a screen offers.
     host.KeepRoomForKeys(rotolamento::OfferedKeysOf(*options.texts, rotolamento::legends::kAnimation));
     rotolamento::RunProgram(host, options);
+    options.exercise_seed.reset();
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();
     rotolamento::WebHost::TakeLanguageSwitch();  // the new language, if that is what ended the wait

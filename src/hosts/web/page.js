@@ -280,15 +280,25 @@ Module['page'] = (function () {
 
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
+  // What the page's other scripts (page_*.js) follow: each list's functions are called with the
+  // screen's key labels as they are offered and with the page's texts as they come.
+  var listeners = { offered: [], texts: [] };
+
   function offerKeys(labels) {
+    listeners.offered.forEach(function (listener) { listener(labels); });
     keyRow.textContent = '';
     labels.split('\n').forEach(function (label, index) {
       if (label === '') return;
       addKey(label, function () {
-        if (!state.ended && Module['_rotolamento_press_offered'](index) === 1) wakeForInput();
+        pressOffered(index);
       });
     });
     fitPicture();
+  }
+
+  // The offered key of that place in the list, as its button sends it.
+  function pressOffered(index) {
+    if (!state.ended && Module['_rotolamento_press_offered'](index) === 1) wakeForInput();
   }
 
   function addKey(label, press) {
@@ -412,6 +422,7 @@ Module['page'] = (function () {
     keyRow.setAttribute('aria-label', TEXT.keysLabel);
     document.getElementById('message-close').textContent = TEXT.close;
     fillLanguageMenu();
+    listeners.texts.forEach(function (listener) { listener(TEXT); });
     showFocus();
     if (pendingMessage !== null) {
       pendingMessage();
@@ -706,5 +717,6 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
+    listeners: listeners, pressOffered: pressOffered, canvas: canvas,
   };
 })();

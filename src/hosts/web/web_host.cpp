@@ -226,6 +226,7 @@ constexpr PageText kPageTexts[] = {
     {"fileRefused", TextId::kPageLanguageFileRefused},
     {"unknownLanguage", TextId::kPageLanguageUnknown},
     {"close", TextId::kPageClose},
+    {"exercises", TextId::kPageExercises},
 };
 
 // The languages of the menu, each named in its own language.
