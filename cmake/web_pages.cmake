@@ -5,7 +5,9 @@ set(web_dir ${PROJECT_SOURCE_DIR}/src/hosts/web)
 set(web_link_options
   -sASYNCIFY -sASYNCIFY_IMPORTS=['rotolamento_sleep'] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=['stringToUTF8','UTF8ToString']
-  --js-library ${web_dir}/web_host.js --pre-js ${web_dir}/page.js --pre-js ${web_dir}/page_exercise.js)
+  --js-library ${web_dir}/web_host.js --pre-js ${web_dir}/page.js
+  # SHELL: keeps CMake from folding a repeated --pre-js into one.
+  "SHELL:--pre-js ${web_dir}/page_exercise.js")
 set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page.js ${web_dir}/page_exercise.js ${web_dir}/shell.html)
 
 add_executable(rotolamento_page shell/web_main.cpp)
