@@ -142,6 +142,16 @@ TEST(ExerciseView, EscapeGoesBackToTheAnimationAsItWas) {
   EXPECT_EQ(testing::StateString(left.Shot("after"), "mode"), "animation");
 }
 
+TEST(ExerciseView, ARecordingNamesItsPicturesTheViewExercise) {
+  const HeadlessRun run = RunHeadless("E P*10 Enter x wait:50 rec:r Q Down Down Esc wait:100 rec:end");
+  ASSERT_EQ(run.recordings.size(), 1u);
+  const std::string& csv = run.recordings[0].files.csv;
+  const auto exercise = csv.find(",exercise,");
+  ASSERT_NE(exercise, std::string::npos) << csv.substr(0, 400);
+  EXPECT_NE(csv.find(",animation,"), std::string::npos);
+  EXPECT_NE(csv.find(",animation,", exercise), std::string::npos) << "the animation again after Esc";
+}
+
 TEST(ExerciseView, TheSeriesOfTheCommandLineEndsInTheTitleMenu) {
   const HeadlessRun run = RunSeries(7, "Esc shot:title");
   EXPECT_EQ(run.exit_code, 0);
