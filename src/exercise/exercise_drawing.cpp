@@ -137,9 +137,9 @@ void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score
   DrawTitle(g, app.text, TextId::kExerciseTitle, 12);
   // The score in the 8x8 font, whose letters all take 8 px: right-aligned in every language.
   const std::string line = app.text(TextId::kExerciseScoreQuestion) + " " +
-                           ScoreOf(score.question, kQuestionsPerSeries) + "   " + app.text(TextId::kExerciseScoreRight) +
-                           " " + ScoreOf(score.right, score.answered) + "   " + app.text(TextId::kExerciseScoreSeed) +
-                           " " + std::to_string(score.seed);
+                           ScoreOf(score.question, kQuestionsPerSeries) + "   " +
+                           app.text(TextId::kExerciseScoreRight) + " " + ScoreOf(score.right, score.answered) + "   " +
+                           app.text(TextId::kExerciseScoreSeed) + " " + std::to_string(score.seed);
   g.SetTextStyle(0, 0, 1);
   g.SetColor(kBlue);
   g.OutTextXY(632 - 8 * static_cast<int>(line.size()), 6, line);

@@ -25,9 +25,7 @@ std::optional<TextId> CommonMistake(const MotionState& m, ScreenPoint guess) {
 
 }  // namespace
 
-double TrueDistance(ScreenPoint a, ScreenPoint b, double aspect) {
-  return std::hypot(a.x - b.x, (a.y - b.y) / aspect);
-}
+double TrueDistance(ScreenPoint a, ScreenPoint b, double aspect) { return std::hypot(a.x - b.x, (a.y - b.y) / aspect); }
 
 ScreenPoint DiscCentreOf(const MotionState& m) { return {m.DiscX, kCentreLineY}; }
 ScreenPoint ContactPointOf(const MotionState& m) { return {m.DiscX, kCentreLineY + kDiscRadius * m.AspectRatio}; }

@@ -37,8 +37,7 @@ bool Suits(QuestionKind kind, MotionCase motion) {
   switch (kind) {
     case QuestionKind::kPlaceIcr:
     case QuestionKind::kFastestPoint: return motion != MotionCase::kPureSliding;
-    case QuestionKind::kPointAtRest:
-      return motion != MotionCase::kPureSliding && motion != MotionCase::kIcrBelowGuide;
+    case QuestionKind::kPointAtRest: return motion != MotionCase::kPureSliding && motion != MotionCase::kIcrBelowGuide;
     case QuestionKind::kWhichPath: return true;
   }
   return false;
@@ -54,10 +53,9 @@ std::array<PathShape, 3> ChoicesFor(MotionCase motion) {
   }
 }
 
-constexpr MotionCase kEveryMotion[] = {MotionCase::kRollingForward, MotionCase::kRollingBackward,
-                                       MotionCase::kIcrAboveCentre, MotionCase::kIcrBetween,
-                                       MotionCase::kIcrBelowGuide,  MotionCase::kPureSliding,
-                                       MotionCase::kTurningInPlace};
+constexpr MotionCase kEveryMotion[] = {
+    MotionCase::kRollingForward, MotionCase::kRollingBackward, MotionCase::kIcrAboveCentre, MotionCase::kIcrBetween,
+    MotionCase::kIcrBelowGuide,  MotionCase::kPureSliding,     MotionCase::kTurningInPlace};
 
 // Every motion once more at the end of the deck, in an order of the seed's.
 void Deal(SeriesRandom& random, std::vector<MotionCase>& deck) {
@@ -86,8 +84,8 @@ std::vector<Question> MakeSeries(std::uint32_t seed) {
   SeriesRandom random(std::min(seed, kMaxSeed));
   // Every kind three or four times, in an order of the seed's.
   std::array<QuestionKind, kQuestionsPerSeries> kinds = {
-      QuestionKind::kPlaceIcr,     QuestionKind::kPlaceIcr,     QuestionKind::kPlaceIcr,  QuestionKind::kPointAtRest,
-      QuestionKind::kFastestPoint, QuestionKind::kPointAtRest,  QuestionKind::kWhichPath, QuestionKind::kWhichPath,
+      QuestionKind::kPlaceIcr,     QuestionKind::kPlaceIcr,    QuestionKind::kPlaceIcr,  QuestionKind::kPointAtRest,
+      QuestionKind::kFastestPoint, QuestionKind::kPointAtRest, QuestionKind::kWhichPath, QuestionKind::kWhichPath,
       QuestionKind::kWhichPath,    QuestionKind::kFastestPoint};
   random.Shuffle(kinds);
   // The motions dealt like cards, so each comes up before any comes again.
@@ -143,8 +141,8 @@ void SetQuestionMotion(MotionState& m, const Question& q) {
 }
 
 std::uint32_t SeedFromMotion(const MotionState& m) {
-  const auto x = static_cast<std::uint64_t>(std::llround(m.DiscX * 16 + m.DiscAngle * 7 + m.CentreVelocity * 131 +
-                                                         m.ContactVelocity * 257 + 100000));
+  const auto x = static_cast<std::uint64_t>(
+      std::llround(m.DiscX * 16 + m.DiscAngle * 7 + m.CentreVelocity * 131 + m.ContactVelocity * 257 + 100000));
   return static_cast<std::uint32_t>((x * 2654435761ULL) % (kMaxSeed + 1));
 }
 

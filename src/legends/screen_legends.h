@@ -170,14 +170,22 @@ inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 // The exercises: the keys of each step of a question, with N and ESC on every step.
 
 inline constexpr KeyStroke kExerciseNewSeries = KeyStroke::Plain('N');
-inline constexpr LegendPiece kExerciseSeriesPieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22),
-                                                        Key(1, 200), Words(TextId::kExerciseLegendBack, 226)};
+inline constexpr LegendPiece kExerciseSeriesPieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22), Key(1, 200),
+                                                        Words(TextId::kExerciseLegendBack, 226)};
 
-inline constexpr LegendKey kExerciseCrossKeys[] = {
-    {Fixed("N"), kExerciseNewSeries}, {kEscName, kEsc}, {Fixed("↑"), kUp}, {Fixed("↓"), kDown},
-    {Fixed("←"), kLeft},              {Fixed("→"), kRight}, {kReturnName, kEnter}};
-inline constexpr LegendPiece kExerciseCrossPieces[] = {Key(2, 10), Key(3, 20), Key(4, 30), Key(5, 40),
-                                                       Words(TextId::kExerciseLegendMove, 54), Key(6, 200),
+inline constexpr LegendKey kExerciseCrossKeys[] = {{Fixed("N"), kExerciseNewSeries},
+                                                   {kEscName, kEsc},
+                                                   {Fixed("↑"), kUp},
+                                                   {Fixed("↓"), kDown},
+                                                   {Fixed("←"), kLeft},
+                                                   {Fixed("→"), kRight},
+                                                   {kReturnName, kEnter}};
+inline constexpr LegendPiece kExerciseCrossPieces[] = {Key(2, 10),
+                                                       Key(3, 20),
+                                                       Key(4, 30),
+                                                       Key(5, 40),
+                                                       Words(TextId::kExerciseLegendMove, 54),
+                                                       Key(6, 200),
                                                        Words(TextId::kExerciseLegendConfirm, 244)};
 inline constexpr LegendLine kExerciseCrossLines[] = {{320, 4, kBottomRight, kExerciseCrossPieces},
                                                      {336, 4, kBottomRight, kExerciseSeriesPieces}};
@@ -188,8 +196,9 @@ inline constexpr LegendKey kExercisePathKeys[] = {{Fixed("N"), kExerciseNewSerie
                                                   {Fixed("1"), KeyStroke::Plain('1')},
                                                   {Fixed("2"), KeyStroke::Plain('2')},
                                                   {Fixed("3"), KeyStroke::Plain('3')}};
-inline constexpr LegendPiece kExercisePathPieces[] = {Key(2, 10),        Separator(",", 16), Key(3, 22),
-                                                      Separator(",", 28), Key(4, 34),         Words(TextId::kExerciseLegendChoose, 48)};
+inline constexpr LegendPiece kExercisePathPieces[] = {Key(2, 10), Separator(",", 16),
+                                                      Key(3, 22), Separator(",", 28),
+                                                      Key(4, 34), Words(TextId::kExerciseLegendChoose, 48)};
 inline constexpr LegendLine kExercisePathLines[] = {{320, 4, kBottomRight, kExercisePathPieces},
                                                     {336, 4, kBottomRight, kExerciseSeriesPieces}};
 inline constexpr Legend kExercisePath{kExercisePathKeys, kExercisePathLines};
@@ -206,10 +215,23 @@ inline constexpr LegendLine kExerciseEndLines[] = {{336, 4, kBottomRight, kExerc
 inline constexpr Legend kExerciseEnd{kExerciseEndKeys, kExerciseEndLines};
 
 // Every legend, for the checks that go through them all.
-inline constexpr const Legend* kEveryLegend[] = {
-    &kTitle,        &kIntroduction,    &kVelocityEntry,         &kEscBox,       &kStartPrompt,
-    &kAnimation,    &kStillPicture,    &kOptionsMenu,           &kPointChooser, &kFreezeFrame,
-    &kFramePassage, &kCentrodeRolling, &kCentrodeRollingPaused, &kSteppingPause, &kExerciseCross,
-    &kExercisePath,   &kExerciseAnswer,        &kExerciseEnd};
+inline constexpr const Legend* kEveryLegend[] = {&kTitle,
+                                                 &kIntroduction,
+                                                 &kVelocityEntry,
+                                                 &kEscBox,
+                                                 &kStartPrompt,
+                                                 &kAnimation,
+                                                 &kStillPicture,
+                                                 &kOptionsMenu,
+                                                 &kPointChooser,
+                                                 &kFreezeFrame,
+                                                 &kFramePassage,
+                                                 &kCentrodeRolling,
+                                                 &kCentrodeRollingPaused,
+                                                 &kSteppingPause,
+                                                 &kExerciseCross,
+                                                 &kExercisePath,
+                                                 &kExerciseAnswer,
+                                                 &kExerciseEnd};
 
 }  // namespace rotolamento::legends

@@ -6,9 +6,9 @@
 namespace rotolamento {
 
 std::uint32_t ExerciseSeedOf(const std::string& text) {
-  const bool digits = !text.empty() && text.size() <= 6 &&
-                      text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits) throw CommandLineError{"the series of --exercise is a number from 0 to 999999, not '" + ShownToken(text) + "'"};
+  const bool digits = !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits)
+    throw CommandLineError{"the series of --exercise is a number from 0 to 999999, not '" + ShownToken(text) + "'"};
   return static_cast<std::uint32_t>(std::stoul(text));
 }
 

@@ -1,12 +1,13 @@
 // The judge against answers worked out by hand: for each motion where the instantaneous centre,
 // the point at rest and the fastest point lie, and what a wrong guess there is told.
+#include "exercise/exercise_judge.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "exercise/exercise_judge.h"
 #include "exercise/exercise_paths.h"
 #include "motion/arithmetic.h"
 
@@ -169,7 +170,8 @@ TEST(ExercisePaths, TheRealPathsAndTheWrongGuessesHaveTheirShapes) {
     EXPECT_NEAR(p.y, 60, 1e-9);
   }
   const auto spun = RimPath(MotionCase::kTurningInPlace, PathShape::kReal);
-  const auto [lowest, highest] = std::minmax_element(spun.begin(), spun.end(), [](auto a, auto b) { return a.y < b.y; });
+  const auto [lowest, highest] =
+      std::minmax_element(spun.begin(), spun.end(), [](auto a, auto b) { return a.y < b.y; });
   EXPECT_NEAR(lowest->y, -60, 0.5);
   EXPECT_NEAR(highest->y, 60, 0.5);
 }

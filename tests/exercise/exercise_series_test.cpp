@@ -1,11 +1,11 @@
 // The series a seed gives: the same every time, different from the next seed's, and always a
 // mix that touches every question kind and every motion with a question it suits.
+#include "exercise/exercise_series.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
-
-#include "exercise/exercise_series.h"
 
 namespace rotolamento {
 namespace {
@@ -56,9 +56,9 @@ TEST(ExerciseSeries, TheQuestionMotionIsTheOneTheVelocityEntryWouldGive) {
     int direction;
     double icr_offset;
     double start_x;
-  } cases[] = {{MotionCase::kRollingForward, -1, 60, 320},  {MotionCase::kRollingBackward, 1, 60, 320},
-               {MotionCase::kIcrAboveCentre, 1, -39, 320},  {MotionCase::kIcrBetween, -1, 30, 320},
-               {MotionCase::kIcrBelowGuide, 1, 92, 320},    {MotionCase::kPureSliding, 1, 0, 320},
+  } cases[] = {{MotionCase::kRollingForward, -1, 60, 320}, {MotionCase::kRollingBackward, 1, 60, 320},
+               {MotionCase::kIcrAboveCentre, 1, -39, 320}, {MotionCase::kIcrBetween, -1, 30, 320},
+               {MotionCase::kIcrBelowGuide, 1, 92, 320},   {MotionCase::kPureSliding, 1, 0, 320},
                {MotionCase::kTurningInPlace, -1, 0, 320}};
   for (const auto& c : cases) {
     MotionState m;
