@@ -154,19 +154,20 @@ void DrawQuestion(App& app, const Question& q) {
   Write(app, kQuestionY, kWhite, app.text(QuestionWords(q.kind)));
   // The two velocities every answer follows from, as the velocity entry draws them.
   Write(app, kHintY, kLightGrey, app.text(TextId::kExerciseHintArrows));
-  if (q.kind == QuestionKind::kWhichPath) {
-    const ScreenPoint p = PointOnPicture(m, q);
-    g.SetColor(kWhite);
-    g.Circle(Round(p.x), Round(p.y), 2);
-    g.PutPixel(Round(p.x), Round(p.y), kWhite);
-    DrawPathBoxes(app, q, std::nullopt);
-  }
   const ScreenPoint centre = DiscCentreOf(m);
   const ScreenPoint contact = ContactPointOf(m);
   g.SetColor(kYellow);
   DrawVelocityArrow(g, centre.x, centre.y, m.CentreVelocity, 0, m.AspectRatio);
   g.SetColor(kLightGreen);
   DrawVelocityArrow(g, contact.x, contact.y, m.ContactVelocity, 0, m.AspectRatio);
+  if (q.kind == QuestionKind::kWhichPath) {
+    // Over the arrows, which may end where it stands.
+    const ScreenPoint p = PointOnPicture(m, q);
+    g.SetColor(kWhite);
+    for (int radius = 1; radius <= 3; ++radius) g.Circle(Round(p.x), Round(p.y), radius);
+    g.PutPixel(Round(p.x), Round(p.y), kWhite);
+    DrawPathBoxes(app, q, std::nullopt);
+  }
 }
 
 void DrawCross(Graphics& g, PicturePoint at, int colour) {
@@ -225,7 +226,10 @@ void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint gu
 }
 
 void DrawSeriesEnd(App& app, const ExerciseScore& score) {
-  Write(app, 150, kWhite, app.text(TextId::kExerciseEnd) + " " + ScoreOf(score.right, score.answered));
+  const std::string line = app.text(TextId::kExerciseEnd) + " " + ScoreOf(score.right, score.answered);
+  app.gfx.SetTextStyle(0, 0, 1);
+  app.gfx.SetColor(kWhite);
+  app.gfx.OutTextXY(320 - 4 * static_cast<int>(line.size()), 164, line);
 }
 
 }  // namespace rotolamento
