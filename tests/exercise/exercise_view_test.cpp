@@ -130,7 +130,7 @@ TEST(ExerciseView, ASeedGivesOneSeriesAndNTheNext) {
 
 TEST(ExerciseView, EscapeGoesBackToTheAnimationAsItWas) {
   const std::string to_animation = "E P*10 L*4 Enter x wait:50 F5 Right*20 Enter wait:700 V W wait:300 shot:before";
-  const HeadlessRun left = RunHeadless(to_animation + " Q Down*4 Enter x 1 x Esc shot:after wait:500 shot:later");
+  const HeadlessRun left = RunHeadless(to_animation + " q Down*4 Enter x 1 x Esc shot:after wait:500 shot:later");
   const HeadlessRun stayed = RunHeadless(to_animation + " x shot:after wait:500 shot:later");
   for (const char* shot : {"after", "later"}) {
     EXPECT_EQ(DifferentPixels(left.Shot(shot), stayed.Shot(shot)), 0) << shot;
