@@ -9,6 +9,7 @@
 #include "motion/arithmetic.h"
 #include "scene/centrodes.h"
 #include "scene/disc.h"
+#include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "scene/velocity_vectors.h"
 
@@ -127,13 +128,10 @@ std::optional<int> PathBoxAt(int x, int y) {
 void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score) {
   Graphics& g = app.gfx;
   g.ClearDevice();
+  DrawStatusFrame(app);
+  // One bottom bar: ESC is one of the series' keys, named with their words.
   g.SetFillStyle(1, kCyan);
-  g.Bar(2, 2, 637, 18);
   g.Bar(2, 318, 637, 347);
-  g.SetColor(kCyan);
-  g.Line(1, 316, 638, 316);
-  g.Line(1, 20, 638, 20);
-  g.Rectangle(0, 0, 639, 349);
   DrawTitle(g, app.text, TextId::kExerciseTitle, 12);
   // The score in the 8x8 font, whose letters all take 8 px: right-aligned in every language.
   const std::string line = app.text(TextId::kExerciseScoreQuestion) + " " +
