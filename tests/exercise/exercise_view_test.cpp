@@ -10,6 +10,7 @@
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
 #include "support/headless_run.h"
+#include "text/language.h"
 
 namespace rotolamento {
 namespace {
@@ -20,10 +21,11 @@ using testing::RunHeadless;
 using testing::StateNumber;
 
 // A run that starts in the series `seed`, as --exercise SEED starts it.
-HeadlessRun RunSeries(std::uint32_t seed, const std::string& script) {
+HeadlessRun RunSeries(std::uint32_t seed, const std::string& script, const TextTable& texts = TextTable::Italian()) {
   HeadlessHost host(ParseKeyScript(script), "", nullptr);
   ProgramOptions options;
   options.check_integrity = false;
+  options.texts = &texts;
   options.exercise_seed = seed;
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   HeadlessRun run;
@@ -156,6 +158,34 @@ TEST(ExerciseView, TheSeriesOfTheCommandLineEndsInTheTitleMenu) {
   const HeadlessRun run = RunSeries(7, "Esc shot:title");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.Shot("title").height, 480);
+}
+
+// White key names and blue words on the cyan bars, laid out by measured widths in every language:
+// no white pixel beside a blue one, and nothing in the bars' last columns.
+TEST(ExerciseView, TheBarsKeepKeysAndWordsApartInEveryLanguage) {
+  const std::uint32_t seed = 42;
+  const std::string script = AnswerEveryQuestion(seed) + " shot:end";
+  for (const Language language : kLanguages) {
+    const HeadlessRun run = RunSeries(seed, script, TextTable::Builtin(language));
+    ASSERT_FALSE(run.shots.empty());
+    for (const HeadlessShot& shot : run.shots) {
+      const std::string what = std::string(CodeOf(language)) + " " + shot.name;
+      int touching = 0;
+      for (const int y0 : {2, 318}) {
+        for (int y = y0; y <= y0 + (y0 == 2 ? 16 : 29); ++y) {
+          for (int x = 3; x <= 636; ++x) {
+            if (shot.PixelAt(x, y) != kWhite) continue;
+            touching += shot.PixelAt(x - 1, y) == kBlue || shot.PixelAt(x + 1, y) == kBlue ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_EQ(touching, 0) << what;
+      EXPECT_EQ(CountColour(shot, kBlue, 634, 2, 637, 18) + CountColour(shot, kBlue, 634, 318, 637, 347) +
+                    CountColour(shot, kWhite, 634, 318, 637, 347),
+                0)
+          << what << ": a bar's text runs out of it";
+    }
+  }
 }
 
 TEST(ExerciseCommandLine, TheSeedIsASmallDecimalNumber) {
