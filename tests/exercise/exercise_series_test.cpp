@@ -28,7 +28,8 @@ TEST(ExerciseSeries, TheSameSeedGivesTheSameSeriesAndTheNextOneAnother) {
 }
 
 TEST(ExerciseSeries, EverySeriesMixesTheKindsAndSpreadsTheMotions) {
-  for (std::uint32_t seed = 0; seed < 300; ++seed) {
+  // Seeds across the whole range (every one of them holds; this many keep the test quick).
+  for (std::uint32_t seed = 0; seed <= kMaxSeed; seed += 331) {
     const auto series = MakeSeries(seed);
     ASSERT_EQ(series.size(), static_cast<std::size_t>(kQuestionsPerSeries));
     std::set<QuestionKind> kinds;
