@@ -82,7 +82,7 @@ int main() {
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
   // ?exercise=SEED: the first run starts in that series of exercises.
-  const int seed = EM_ASM_INT({ return Module['exerciseSeed'] == = undefined ? -1 : Module['exerciseSeed']; });
+  const int seed = EM_ASM_INT({ return Module['exerciseSeed'] >= 0 ? Module['exerciseSeed'] : -1; });
   if (seed >= 0) options.exercise_seed = static_cast<std::uint32_t>(seed);
   for (;;) {
     options.texts = Chosen().chosen;
