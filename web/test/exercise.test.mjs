@@ -48,6 +48,29 @@ test('?exercise=SEED starts in that series; a finger places the cross and the an
   await page.close();
 });
 
+test('a finger takes a whole series of ten questions, each judged, to its end', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}?exercise=4711`);
+  const clicks = [];
+  for (let question = 0; question < 10; question++) {
+    if ((await keyLabels(page)).includes('1')) {
+      await tap(page, 320, 270);  // the middle drawing of a path question
+      clicks.push('click:320,270');
+    } else {
+      await tap(page, 320, 190);  // the cross there, on the disc, and a second tap to confirm
+      await tap(page, 320, 190);
+      clicks.push('click:320,190 click:320,190');
+    }
+    assert.equal((await keyLabels(page)).at(-1), 'QUALSIASI ALTRO TASTO', `question ${question + 1} judged`);
+    await tap(page, 320, 100);  // on to the next
+    clicks.push('click:320,100');
+  }
+  assert.deepEqual(await keyLabels(page), ['N', 'ESC']);
+  const ending = web.nativeRun(`${clicks.join(' ')} shot:end`, ['--exercise', '4711']);
+  await web.expectNative(page, ending.end.picture, 'the end of the series');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('the bar button opens the exercises from the animation, and Esc is back in it', async () => {
   const page = await web.openPage(shared.browser, shared.server.url);
   assert.equal((await exercisesButton(page)).hidden, true, 'no button on the title menu');
@@ -58,7 +81,8 @@ test('the bar button opens the exercises from the animation, and Esc is back in 
   const before = (await taken(page)).keys;
   await page.click('#exercises');
   await web.untilWaitingForKey(page, before + 1);
-  assert.deepEqual(await keyLabels(page), CROSS_KEYS);
+  // The series takes its number from the motion on view, so its first question is of any kind.
+  assert.deepEqual((await keyLabels(page)).slice(0, 2), ['N', 'ESC']);
   assert.equal((await exercisesButton(page)).hidden, true);
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
