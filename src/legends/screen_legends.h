@@ -168,7 +168,6 @@ inline constexpr LegendLine kSteppingPauseLines[] = {{327, kBottomLeft, kBottomR
 inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 
 // The exercises: the keys of each step of a question, with N and ESC on every step.
-
 inline constexpr KeyStroke kExerciseNewSeries = KeyStroke::Plain('N');
 inline constexpr LegendPiece kExerciseSeriesPieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22), Key(1, 200),
                                                         Words(TextId::kExerciseLegendBack, 226)};

@@ -278,12 +278,12 @@ Module['page'] = (function () {
 
   // --- The screen's keys as buttons -------------------------------------------------------
 
-  // The keys of the screen on view, named as its legend names them, under the picture: open
-  // by itself when the first input is a touch, or from the bar.
   // What the page's other scripts (page_*.js) follow: each list's functions are called with the
   // screen's key labels as they are offered and with the page's texts as they come.
   var listeners = { offered: [], texts: [] };
 
+  // The keys of the screen on view, named as its legend names them, under the picture: open
+  // by itself when the first input is a touch, or from the bar.
   function offerKeys(labels) {
     listeners.offered.forEach(function (listener) { listener(labels); });
     keyRow.textContent = '';
