@@ -120,6 +120,33 @@ TEST(ExerciseView, KeysAndPointerGiveTheSameAnswer) {
   }
 }
 
+// Only a right answer counts as right: the score of the next question tells the two apart, and
+// nothing else on its picture does.
+TEST(ExerciseView, TheScoreCountsTheRightAnswers) {
+  std::uint32_t seed = 0;
+  while (MakeSeries(seed)[0].kind != QuestionKind::kPlaceIcr ||
+         MakeSeries(seed)[0].motion != MotionCase::kRollingForward) {
+    ++seed;
+  }
+  // Rolling: the centre of rotation is the contact point, 60 px x 0.775 below the centre line.
+  const HeadlessRun right = RunSeries(seed, "click:320,214 click:320,214 shot:answer x shot:next");
+  const HeadlessRun wrong = RunSeries(seed, "Enter shot:answer x shot:next");
+  const HeadlessShot& a = right.Shot("next");
+  const HeadlessShot& b = wrong.Shot("next");
+  int in_score = 0;
+  int elsewhere = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (a.PixelAt(x, y) == b.PixelAt(x, y)) continue;
+      ++(y <= 18 ? in_score : elsewhere);
+    }
+  }
+  EXPECT_GT(in_score, 0);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_GT(CountColour(right.Shot("answer"), kLightGreen, 8, 50, 200, 60), 0) << "the verdict in green";
+  EXPECT_GT(CountColour(wrong.Shot("answer"), kLightRed, 8, 50, 200, 60), 0) << "the verdict in red";
+}
+
 TEST(ExerciseView, ASeedGivesOneSeriesAndNTheNext) {
   const std::string script = "shot:a Enter 2 x Enter 2 x shot:b N shot:c";
   const HeadlessRun first = RunSeries(1234, script);
