@@ -15,6 +15,7 @@ set(layer_of_scene 3)
 set(layer_of_velocity 4)
 set(layer_of_trajectory 4)
 set(layer_of_views 4)
+set(layer_of_exercise 4)
 set(layer_of_shell 5)
 set(host_layer 3)  # every other folder under hosts/
 

@@ -71,7 +71,8 @@ inline constexpr LegendKey kAnimationKeys[] = {{Fixed("+"), KeyStroke::Plain('+'
                                                {Fixed("V"), KeyStroke::Plain('V')},
                                                {Fixed("W"), KeyStroke::Plain('W')},
                                                {Fixed("←"), kLeft},
-                                               {Fixed("→"), kRight}};
+                                               {Fixed("→"), kRight},
+                                               {Fixed("Q"), KeyStroke::Plain('Q')}};
 inline constexpr LegendPiece kSpeedPieces[] = {Words(TextId::kStatusTopHeading, 5),
                                                Key(2, 296),
                                                Separator(",", 322.375),
@@ -166,10 +167,70 @@ inline constexpr LegendPiece kSteppingPausePieces[] = {
 inline constexpr LegendLine kSteppingPauseLines[] = {{327, kBottomLeft, kBottomRight, kSteppingPausePieces}};
 inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 
+// The exercises: the keys of each step of a question, with N and ESC on every step.
+inline constexpr KeyStroke kExerciseNewSeries = KeyStroke::Plain('N');
+inline constexpr LegendPiece kExerciseSeriesPieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22), Key(1, 200),
+                                                        Words(TextId::kExerciseLegendBack, 226)};
+
+inline constexpr LegendKey kExerciseCrossKeys[] = {{Fixed("N"), kExerciseNewSeries},
+                                                   {kEscName, kEsc},
+                                                   {Fixed("↑"), kUp},
+                                                   {Fixed("↓"), kDown},
+                                                   {Fixed("←"), kLeft},
+                                                   {Fixed("→"), kRight},
+                                                   {kReturnName, kEnter}};
+inline constexpr LegendPiece kExerciseCrossPieces[] = {Key(2, 10),
+                                                       Key(3, 20),
+                                                       Key(4, 30),
+                                                       Key(5, 40),
+                                                       Words(TextId::kExerciseLegendMove, 54),
+                                                       Key(6, 200),
+                                                       Words(TextId::kExerciseLegendConfirm, 244)};
+inline constexpr LegendLine kExerciseCrossLines[] = {{320, 4, kBottomRight, kExerciseCrossPieces},
+                                                     {336, 4, kBottomRight, kExerciseSeriesPieces}};
+inline constexpr Legend kExerciseCross{kExerciseCrossKeys, kExerciseCrossLines};
+
+inline constexpr LegendKey kExercisePathKeys[] = {{Fixed("N"), kExerciseNewSeries},
+                                                  {kEscName, kEsc},
+                                                  {Fixed("1"), KeyStroke::Plain('1')},
+                                                  {Fixed("2"), KeyStroke::Plain('2')},
+                                                  {Fixed("3"), KeyStroke::Plain('3')}};
+inline constexpr LegendPiece kExercisePathPieces[] = {Key(2, 10), Separator(",", 16),
+                                                      Key(3, 22), Separator(",", 28),
+                                                      Key(4, 34), Words(TextId::kExerciseLegendChoose, 48)};
+inline constexpr LegendLine kExercisePathLines[] = {{320, 4, kBottomRight, kExercisePathPieces},
+                                                    {336, 4, kBottomRight, kExerciseSeriesPieces}};
+inline constexpr Legend kExercisePath{kExercisePathKeys, kExercisePathLines};
+
+inline constexpr LegendKey kExerciseAnswerKeys[] = {
+    {Fixed("N"), kExerciseNewSeries}, {kEscName, kEsc}, {kOtherName, kOther}};
+inline constexpr LegendPiece kExerciseAnswerPieces[] = {Key(2, 10), Words(TextId::kExerciseLegendNext, 146)};
+inline constexpr LegendLine kExerciseAnswerLines[] = {{320, 4, kBottomRight, kExerciseAnswerPieces},
+                                                      {336, 4, kBottomRight, kExerciseSeriesPieces}};
+inline constexpr Legend kExerciseAnswer{kExerciseAnswerKeys, kExerciseAnswerLines};
+
+inline constexpr LegendKey kExerciseEndKeys[] = {{Fixed("N"), kExerciseNewSeries}, {kEscName, kEsc}};
+inline constexpr LegendLine kExerciseEndLines[] = {{336, 4, kBottomRight, kExerciseSeriesPieces}};
+inline constexpr Legend kExerciseEnd{kExerciseEndKeys, kExerciseEndLines};
+
 // Every legend, for the checks that go through them all.
-inline constexpr const Legend* kEveryLegend[] = {
-    &kTitle,        &kIntroduction,    &kVelocityEntry,         &kEscBox,       &kStartPrompt,
-    &kAnimation,    &kStillPicture,    &kOptionsMenu,           &kPointChooser, &kFreezeFrame,
-    &kFramePassage, &kCentrodeRolling, &kCentrodeRollingPaused, &kSteppingPause};
+inline constexpr const Legend* kEveryLegend[] = {&kTitle,
+                                                 &kIntroduction,
+                                                 &kVelocityEntry,
+                                                 &kEscBox,
+                                                 &kStartPrompt,
+                                                 &kAnimation,
+                                                 &kStillPicture,
+                                                 &kOptionsMenu,
+                                                 &kPointChooser,
+                                                 &kFreezeFrame,
+                                                 &kFramePassage,
+                                                 &kCentrodeRolling,
+                                                 &kCentrodeRollingPaused,
+                                                 &kSteppingPause,
+                                                 &kExerciseCross,
+                                                 &kExercisePath,
+                                                 &kExerciseAnswer,
+                                                 &kExerciseEnd};
 
 }  // namespace rotolamento::legends

@@ -10,7 +10,7 @@
 namespace rotolamento {
 
 // The screens of the execution in the 640x350 mode; the animation is the one they return to.
-enum class ExecutionView { kAnimation, kStill, kFreeze, kPassage, kOptions, kChooser, kRolling, kStepping };
+enum class ExecutionView { kAnimation, kStill, kFreeze, kPassage, kOptions, kChooser, kRolling, kStepping, kExercise };
 
 struct App {
   MotionState& m;

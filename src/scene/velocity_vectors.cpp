@@ -13,8 +13,9 @@ constexpr int kRimPoints = 8;
 constexpr double kHeadLength = 6.0;
 constexpr double kHeadHalfAngle = 0.5235987756;
 
-// An arrow from (x, y) along (vx, vy) in true px with y downwards, flattened on screen.
-void DrawArrow(Graphics& g, double x, double y, double vx, double vy, double aspect) {
+}  // namespace
+
+void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, double aspect) {
   const double length = std::hypot(vx, vy);
   if (length < 0.5) return;
   const double tip_x = x + vx;
@@ -29,8 +30,6 @@ void DrawArrow(Graphics& g, double x, double y, double vx, double vy, double asp
   }
 }
 
-}  // namespace
-
 void DrawPointVelocity(App& app, double dx, double dy, int colour) {
   const MotionState& m = app.m;
   const auto v = VelocityOfDiscPoint(m, dx, dy);
@@ -43,7 +42,7 @@ void DrawPointVelocity(App& app, double dx, double dy, int colour) {
     g.Line(Round(x), Round(y), Round(m.DiscX), Round(IcrScreenY(m)));
   }
   g.SetColor(colour);
-  DrawArrow(g, x, y, v->x, v->y, m.AspectRatio);
+  DrawVelocityArrow(g, x, y, v->x, v->y, m.AspectRatio);
 }
 
 void DrawVelocityVectors(App& app) {

@@ -11,5 +11,8 @@ void DrawVelocityVectors(App& app);
 // One point of the disc, (dx, dy) true px from its centre with y downwards: its faint line to
 // the instantaneous centre and its velocity arrow in `colour`.
 void DrawPointVelocity(App& app, double dx, double dy, int colour);
+// An arrow from (x, y) of the picture along (vx, vy) in true px with y downwards, flattened on
+// screen by `aspect`, in the colour chosen.
+void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, double aspect);
 
 }  // namespace rotolamento

@@ -27,6 +27,13 @@ void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, boo
 
 }  // namespace
 
+std::uint32_t ExerciseSeedOf(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits)
+    throw CommandLineError{"the series of --exercise is a number from 0 to 999999, not '" + ShownToken(text) + "'"};
+  return static_cast<std::uint32_t>(std::stoul(text));
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   bool headless = false;
@@ -92,10 +99,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--setup") {
       if (setup_text) throw CommandLineError{"option --setup given twice"};
       setup_text = value("--setup");
+    } else if (arg == "--exercise") {
+      if (cl.exercise_seed) throw CommandLineError{"option --exercise given twice"};
+      cl.exercise_seed = ExerciseSeedOf(value("--exercise"));
     } else {
       throw CommandLineError{"unknown option '" + ShownToken(arg) + "'"};
     }
   }
+  if (setup_text && cl.exercise_seed) throw CommandLineError{"--setup and --exercise cannot go together"};
   if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
   if (list_setups) {
     cl.action = CommandLine::Action::kListSetups;
@@ -130,6 +141,8 @@ constexpr HelpRow kOptions[] = {
                       "\"v=20,0 point=0,-60 hide=fixed-frame\" (docs/setups.md); Shift+F9 in the window "
                       "prints the one on view"},
     {"--list-setups", "the examples, one a line: name, what it shows, its fields"},
+    {"--exercise SEED", "start in the series of exercises numbered SEED (0 to 999999); Esc leaves it for the "
+                        "title menu"},
     {"--help", "print the options and the script tokens"},
     {"--version", "print the version"},
 };
@@ -141,7 +154,7 @@ std::span<const HelpRow> CommandLineOptions() { return kOptions; }
 
 std::string UsageText() {
   return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE]\n"
-         "                   [--setup SETUP]\n"
+         "                   [--setup SETUP | --exercise SEED]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
          "       rotolamento --lang-template | --list-setups\n"
          "\n"

@@ -2,6 +2,7 @@
 // palette pictures are shown through, the language of the texts and a set-up to start in.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,11 +27,15 @@ struct CommandLine {
   std::optional<std::string> lang_file;             // --lang-file
   // --setup, read and checked; its palette and language are already in `palette` and `language`.
   std::optional<RunSetup> setup;
+  std::optional<std::uint32_t> exercise_seed;       // --exercise
 };
 
 struct CommandLineError {
   std::string message;
 };
+
+// The number of a series of exercises, 0 to 999999 in decimal digits; throws CommandLineError.
+std::uint32_t ExerciseSeedOf(const std::string& text);
 
 // Parses the arguments after the program name; throws CommandLineError.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

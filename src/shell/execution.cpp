@@ -1,5 +1,7 @@
 #include "shell/execution.h"
 
+#include "exercise/exercise_series.h"
+#include "exercise/exercise_view.h"
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/kinematics.h"
@@ -139,12 +141,31 @@ void HandleKey(App& app) {
     }
     case CmdChar:
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'W')) m.ShowVelocityVectors = !m.ShowVelocityVectors;
+      if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q')) {
+        const ViewScope view(app, ExecutionView::kExercise);
+        RunExercises(app, SeedFromMotion(m));
+      }
       break;
     default: break;
   }
 }
 
 }  // namespace
+
+void RunExercisesAtStart(App& app, std::uint32_t seed) {
+  MotionState& m = app.m;
+  OpenAnimationGraphics(app);
+  m.ActivePage = 1;
+  m.VisualPage = 0;
+  BuildGuideImage(app);
+  app.gfx.SetActivePage(m.ActivePage);
+  app.gfx.SetVisualPage(m.VisualPage);
+  {
+    const ViewScope view(app, ExecutionView::kExercise);
+    RunExercises(app, seed);
+  }
+  app.gfx.CloseGraph();
+}
 
 void RunExecution(App& app, const RunSetup* setup) {
   MotionState& m = app.m;

@@ -110,6 +110,7 @@ int RunHeadless(const CommandLine& cl) {
   host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.texts = texts;
+  options.exercise_seed = cl.exercise_seed;
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   options.recording = &host;
   options.recording_columns = &MotionRecordingColumns;
@@ -132,6 +133,7 @@ int Run(const CommandLine& cl) {
     options.texts = texts;
     options.setup = cl.setup;
     options.on_start = [&host](App& app) { host->SetSetupProvider([&app] { return FormatSetup(CurrentSetup(app)); }); };
+    options.exercise_seed = cl.exercise_seed;
     options.recording = host.get();
     options.recording_columns = &MotionRecordingColumns;
     const int exit_code = RunProgram(*host, options);

@@ -37,6 +37,7 @@ int RunProgram(Host& host, const ProgramOptions& options) {
       ApplySetupSpeed(m, *options.setup);
       RunExecution(app, &*options.setup);
     }
+    if (options.exercise_seed) RunExercisesAtStart(app, *options.exercise_seed);
     RunTitleMenu(app);
     gfx.CloseGraph();
     return kExitNormal;

@@ -1,6 +1,7 @@
 // The whole program on a given host.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,8 @@ struct ProgramOptions {
   // Start straight in the animation of this set-up (its palette and language are the host's
   // and the texts' business); Esc from it leads to the title menu.
   std::optional<RunSetup> setup;
+  // A series of exercises to start in, before the title menu.
+  std::optional<std::uint32_t> exercise_seed;
 };
 
 // Runs the program from start-up to its end; returns the exit code.

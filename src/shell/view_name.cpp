@@ -12,6 +12,7 @@ std::string_view ViewName(ExecutionView view) {
     case ExecutionView::kChooser: return "chooser";
     case ExecutionView::kRolling: return "rolling";
     case ExecutionView::kStepping: return "step";
+    case ExecutionView::kExercise: return "exercise";
   }
   return "animation";
 }

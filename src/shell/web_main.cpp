@@ -2,6 +2,7 @@
 // asked to start it anew, in the language the page has chosen.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -174,6 +175,9 @@ int main() {
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
   options.on_start = [](rotolamento::App& app) { RunOnView() = &app; };
+  // ?exercise=SEED: the first run starts in that series of exercises.
+  const int seed = EM_ASM_INT({ return Module['exerciseSeed'] >= 0 ? Module['exerciseSeed'] : -1; });
+  if (seed >= 0) options.exercise_seed = static_cast<std::uint32_t>(seed);
   for (;;) {
     options.texts = Chosen().chosen;
     options.setup = std::exchange(SetupsOfPage().next, std::nullopt);
@@ -182,6 +186,7 @@ int main() {
     rotolamento::WebHost::UseTimeControls(TimeScreens(*options.texts));
     rotolamento::RunProgram(host, options);
     RunOnView() = nullptr;
+    options.exercise_seed.reset();
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();
     rotolamento::WebHost::TakeLanguageSwitch();  // the new language, if that is what ended the wait

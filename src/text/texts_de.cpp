@@ -185,6 +185,38 @@ const BuiltinTexts kGermanTexts = {{
     "Kopiert:",  // PAGE_COPIED
     "Markierten Text kopieren (Strg+C):",  // PAGE_COPY_BY_HAND
     "Ungültige Einstellung in der Adresse:",  // PAGE_SETUP_REFUSED
+    "Ü B U N G E N",  // EXERCISE_TITLE
+    "Frage",  // EXERCISE_SCORE_QUESTION
+    "richtig",  // EXERCISE_SCORE_RIGHT
+    "Serie Nr.",  // EXERCISE_SCORE_SEED
+    "Kreuz bewegen",  // EXERCISE_LEGEND_MOVE
+    "bestätigen",  // EXERCISE_LEGEND_CONFIRM
+    "wählen",  // EXERCISE_LEGEND_CHOOSE
+    "nächste Frage",  // EXERCISE_LEGEND_NEXT
+    "neue Serie",  // EXERCISE_LEGEND_NEW
+    "zurück zur Bewegung",  // EXERCISE_LEGEND_BACK
+    "Wo liegt der Momentanpol? Setzen Sie das Kreuz dorthin.",  // EXERCISE_ASK_ICR
+    "Welcher Punkt der Scheibe ruht in diesem Augenblick?",  // EXERCISE_ASK_REST
+    "Welcher Punkt der Scheibe ist jetzt am schnellsten?",  // EXERCISE_ASK_FASTEST
+    "Welche Bahn beschreibt der weiße Punkt? Wählen Sie 1, 2 oder 3.",  // EXERCISE_ASK_PATH
+    "gelb: Geschwindigkeit der Mitte, grün: die des Berührpunkts",  // EXERCISE_HINT_ARROWS
+    "Richtig!",  // EXERCISE_VERDICT_RIGHT
+    "Fast.",  // EXERCISE_VERDICT_CLOSE
+    "Falsch.",  // EXERCISE_VERDICT_WRONG
+    "Abstand:",  // EXERCISE_DISTANCE
+    "seine Geschwindigkeit ist null: jeder Punkt dreht sich um ihn",  // EXERCISE_WHY_ICR_RIGHT
+    "die Scheibenmitte bewegt sich: sie kann nicht der Drehpol sein",  // EXERCISE_WHY_AXLE
+    "der Berührpunkt gleitet auf der Führung: er ruht nicht",  // EXERCISE_WHY_CONTACT_SLIDES
+    "die Geschwindigkeiten sind waagerecht: der MP liegt senkrecht zur Achse",  // EXERCISE_WHY_OFF_VERTICAL
+    "die Gerade durch beide Pfeilspitzen schneidet die Senkrechte im MP",  // EXERCISE_WHY_HEIGHT
+    "der ruhende Punkt ist der Momentanpol",  // EXERCISE_WHY_REST_IS_ICR
+    "v wächst mit dem Abstand vom MP: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
+    "Bewegung der Mitte plus Drehung um sie: das ist die Bahn",  // EXERCISE_WHY_PATH_RIGHT
+    "der Berührpunkt gleitet: das ist nicht die Bahn des reinen Rollens",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "die Scheibenmitte bewegt sich: der Punkt kreist nicht um die Achse",  // EXERCISE_WHY_PATH_NOT_CIRCLE
+    "die Scheibe dreht sich: der Punkt bewegt sich nicht geradlinig",  // EXERCISE_WHY_PATH_NOT_LINE
+    "Serie beendet. Richtige Antworten:",  // EXERCISE_END
+    "Übungen",  // PAGE_EXERCISES
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

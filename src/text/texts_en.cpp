@@ -185,6 +185,38 @@ const BuiltinTexts kEnglishTexts = {{
     "Copied:",  // PAGE_COPIED
     "Copy the selected text (Ctrl+C):",  // PAGE_COPY_BY_HAND
     "Set-up refused in the address:",  // PAGE_SETUP_REFUSED
+    "E X E R C I S E S",  // EXERCISE_TITLE
+    "question",  // EXERCISE_SCORE_QUESTION
+    "right",  // EXERCISE_SCORE_RIGHT
+    "series no.",  // EXERCISE_SCORE_SEED
+    "move the cross",  // EXERCISE_LEGEND_MOVE
+    "confirm",  // EXERCISE_LEGEND_CONFIRM
+    "choose",  // EXERCISE_LEGEND_CHOOSE
+    "next question",  // EXERCISE_LEGEND_NEXT
+    "new series",  // EXERCISE_LEGEND_NEW
+    "back to the motion",  // EXERCISE_LEGEND_BACK
+    "Where is the instantaneous centre of rotation? Put the cross there.",  // EXERCISE_ASK_ICR
+    "Which point of the disc is at rest at this instant?",  // EXERCISE_ASK_REST
+    "Which point of the disc moves fastest at this instant?",  // EXERCISE_ASK_FASTEST
+    "Which path does the white point trace? Choose 1, 2 or 3.",  // EXERCISE_ASK_PATH
+    "yellow: the velocity of the centre; green: that of the contact point",  // EXERCISE_HINT_ARROWS
+    "Right!",  // EXERCISE_VERDICT_RIGHT
+    "Close.",  // EXERCISE_VERDICT_CLOSE
+    "Wrong.",  // EXERCISE_VERDICT_WRONG
+    "distance:",  // EXERCISE_DISTANCE
+    "its velocity is zero: every point of the disc turns about it",  // EXERCISE_WHY_ICR_RIGHT
+    "the centre of the disc moves: it cannot be the centre of rotation",  // EXERCISE_WHY_AXLE
+    "the contact point slides on the guide: it is not at rest",  // EXERCISE_WHY_CONTACT_SLIDES
+    "the velocities are horizontal: the ICR lies on the axle's vertical",  // EXERCISE_WHY_OFF_VERTICAL
+    "the line through both arrow tips meets the vertical at the ICR",  // EXERCISE_WHY_HEIGHT
+    "the point at rest is the instantaneous centre of rotation",  // EXERCISE_WHY_REST_IS_ICR
+    "speed grows with the distance from the ICR: the farthest point is fastest",  // EXERCISE_WHY_FASTEST
+    "the centre's motion plus the turn about the centre: this is the path",  // EXERCISE_WHY_PATH_RIGHT
+    "the contact point slides: this is not the path of pure rolling",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "the centre of the disc moves: the point does not go round the axle",  // EXERCISE_WHY_PATH_NOT_CIRCLE
+    "the disc turns: the point does not move in a straight line",  // EXERCISE_WHY_PATH_NOT_LINE
+    "Series over. Right answers:",  // EXERCISE_END
+    "Exercises",  // PAGE_EXERCISES
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -185,6 +185,38 @@ const BuiltinTexts kSpanishTexts = {{
     "Copiado:",  // PAGE_COPIED
     "Copie el texto seleccionado (Ctrl+C):",  // PAGE_COPY_BY_HAND
     "Configuración no válida en la dirección:",  // PAGE_SETUP_REFUSED
+    "E J E R C I C I O S",  // EXERCISE_TITLE
+    "pregunta",  // EXERCISE_SCORE_QUESTION
+    "aciertos",  // EXERCISE_SCORE_RIGHT
+    "serie n.º",  // EXERCISE_SCORE_SEED
+    "mover la cruz",  // EXERCISE_LEGEND_MOVE
+    "confirmar",  // EXERCISE_LEGEND_CONFIRM
+    "elegir",  // EXERCISE_LEGEND_CHOOSE
+    "siguiente pregunta",  // EXERCISE_LEGEND_NEXT
+    "nueva serie",  // EXERCISE_LEGEND_NEW
+    "volver al movimiento",  // EXERCISE_LEGEND_BACK
+    "¿Dónde está el centro instantáneo de rotación? Lleve allí la cruz.",  // EXERCISE_ASK_ICR
+    "¿Qué punto del disco está en reposo en este instante?",  // EXERCISE_ASK_REST
+    "¿Qué punto del disco se mueve más rápido en este instante?",  // EXERCISE_ASK_FASTEST
+    "¿Qué trayectoria describe el punto blanco? Elija 1, 2 o 3.",  // EXERCISE_ASK_PATH
+    "en amarillo la velocidad del centro, en verde la del punto de contacto",  // EXERCISE_HINT_ARROWS
+    "¡Correcto!",  // EXERCISE_VERDICT_RIGHT
+    "Casi.",  // EXERCISE_VERDICT_CLOSE
+    "Incorrecto.",  // EXERCISE_VERDICT_WRONG
+    "distancia:",  // EXERCISE_DISTANCE
+    "su velocidad es nula: todo punto del disco gira a su alrededor",  // EXERCISE_WHY_ICR_RIGHT
+    "el centro del disco se mueve: no puede ser el centro de rotación",  // EXERCISE_WHY_AXLE
+    "el punto de contacto desliza sobre la guía: no está en reposo",  // EXERCISE_WHY_CONTACT_SLIDES
+    "las velocidades son horizontales: el CIR está en la vertical del eje",  // EXERCISE_WHY_OFF_VERTICAL
+    "la recta por las puntas de las flechas corta la vertical en el CIR",  // EXERCISE_WHY_HEIGHT
+    "el punto en reposo es el centro instantáneo de rotación",  // EXERCISE_WHY_REST_IS_ICR
+    "la velocidad crece con la distancia al CIR: el más lejano es el más rápido",  // EXERCISE_WHY_FASTEST
+    "movimiento del centro más giro a su alrededor: esta es la trayectoria",  // EXERCISE_WHY_PATH_RIGHT
+    "el punto de contacto desliza: no es la trayectoria de la rodadura pura",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "el centro del disco se mueve: el punto no gira alrededor del eje",  // EXERCISE_WHY_PATH_NOT_CIRCLE
+    "el disco gira: el punto no se mueve en línea recta",  // EXERCISE_WHY_PATH_NOT_LINE
+    "Serie terminada. Respuestas correctas:",  // EXERCISE_END
+    "Ejercicios",  // PAGE_EXERCISES
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

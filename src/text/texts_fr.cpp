@@ -185,6 +185,38 @@ const BuiltinTexts kFrenchTexts = {{
     "Copié :",  // PAGE_COPIED
     "Copiez le texte sélectionné (Ctrl+C) :",  // PAGE_COPY_BY_HAND
     "Configuration refusée dans l'adresse :",  // PAGE_SETUP_REFUSED
+    "E X E R C I C E S",  // EXERCISE_TITLE
+    "question",  // EXERCISE_SCORE_QUESTION
+    "justes",  // EXERCISE_SCORE_RIGHT
+    "série n°",  // EXERCISE_SCORE_SEED
+    "déplacer la croix",  // EXERCISE_LEGEND_MOVE
+    "valider",  // EXERCISE_LEGEND_CONFIRM
+    "choisir",  // EXERCISE_LEGEND_CHOOSE
+    "question suivante",  // EXERCISE_LEGEND_NEXT
+    "nouvelle série",  // EXERCISE_LEGEND_NEW
+    "retour au mouvement",  // EXERCISE_LEGEND_BACK
+    "Où est le centre instantané de rotation ? Placez-y la croix.",  // EXERCISE_ASK_ICR
+    "Quel point du disque est immobile à cet instant ?",  // EXERCISE_ASK_REST
+    "Quel point du disque est le plus rapide à cet instant ?",  // EXERCISE_ASK_FASTEST
+    "Quelle trajectoire décrit le point blanc ? Choisissez 1, 2 ou 3.",  // EXERCISE_ASK_PATH
+    "en jaune la vitesse du centre, en vert celle du point de contact",  // EXERCISE_HINT_ARROWS
+    "Juste !",  // EXERCISE_VERDICT_RIGHT
+    "Presque.",  // EXERCISE_VERDICT_CLOSE
+    "Faux.",  // EXERCISE_VERDICT_WRONG
+    "distance :",  // EXERCISE_DISTANCE
+    "sa vitesse est nulle : chaque point du disque tourne autour de lui",  // EXERCISE_WHY_ICR_RIGHT
+    "le centre du disque bouge : il ne peut pas être le centre de rotation",  // EXERCISE_WHY_AXLE
+    "le point de contact glisse sur le guide : il n'est pas immobile",  // EXERCISE_WHY_CONTACT_SLIDES
+    "les vitesses sont horizontales : le CIR est sur la verticale de l'axe",  // EXERCISE_WHY_OFF_VERTICAL
+    "la droite par les pointes des flèches coupe la verticale au CIR",  // EXERCISE_WHY_HEIGHT
+    "le point immobile est le centre instantané de rotation",  // EXERCISE_WHY_REST_IS_ICR
+    "la vitesse croît avec la distance au CIR : le plus éloigné va le plus vite",  // EXERCISE_WHY_FASTEST
+    "mouvement du centre plus rotation autour de lui : voilà la trajectoire",  // EXERCISE_WHY_PATH_RIGHT
+    "le point de contact glisse : ce n'est pas la trajectoire du roulement pur",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "le centre du disque bouge : le point ne tourne pas autour de l'axe",  // EXERCISE_WHY_PATH_NOT_CIRCLE
+    "le disque tourne : le point ne va pas en ligne droite",  // EXERCISE_WHY_PATH_NOT_LINE
+    "Série terminée. Bonnes réponses :",  // EXERCISE_END
+    "Exercices",  // PAGE_EXERCISES
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -279,17 +279,27 @@ Module['page'] = (function () {
 
   // --- The screen's keys as buttons -------------------------------------------------------
 
+  // What the page's other scripts (page_*.js) follow: each list's functions are called with the
+  // screen's key labels as they are offered and with the page's texts as they come.
+  var listeners = { offered: [], texts: [] };
+
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
   function offerKeys(labels) {
+    listeners.offered.forEach(function (listener) { listener(labels); });
     keyRow.textContent = '';
     labels.split('\n').forEach(function (label, index) {
       if (label === '') return;
       addKey(label, function () {
-        if (!state.ended && Module['_rotolamento_press_offered'](index) === 1) wakeForInput();
+        pressOffered(index);
       });
     });
     fitPicture();
+  }
+
+  // The offered key of that place in the list, as its button sends it.
+  function pressOffered(index) {
+    if (!state.ended && Module['_rotolamento_press_offered'](index) === 1) wakeForInput();
   }
 
   function addKey(label, press) {
@@ -392,7 +402,6 @@ Module['page'] = (function () {
 
   // --- The language ------------------------------------------------------------------------
 
-  var textsTaken = [];  // the other page files' uses of the texts (onTexts)
 
   // The program's texts for the page, NAME=TEXT a line (name.CODE: a language's own name).
   function useTexts(lines) {
@@ -415,7 +424,7 @@ Module['page'] = (function () {
     keyRow.setAttribute('aria-label', TEXT.keysLabel);
     document.getElementById('message-close').textContent = TEXT.close;
     fillLanguageMenu();
-    textsTaken.forEach(function (take) { take(TEXT); });
+    listeners.texts.forEach(function (listener) { listener(TEXT); });
     showFocus();
     if (pendingMessage !== null) {
       pendingMessage();
@@ -710,10 +719,11 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
-    // For the page's other parts (page_*.js): the texts as they come, the program woken for a key
-    // it was sent, the picture placed again after the bar changed, a notice, a new start of the
-    // program, the focus.
-    onTexts: function (take) { textsTaken.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
+    // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they
+    // are offered, the program woken for a key it was sent, the picture placed again after the
+    // bar changed, a notice, a new start of the program, the focus.
+    onTexts: function (take) { listeners.texts.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
     showMessage: showMessage, startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
+    listeners: listeners, pressOffered: pressOffered,
   };
 })();

@@ -269,6 +269,7 @@ constexpr PageText kPageTexts[] = {
     {"copied", TextId::kPageCopied},
     {"copyByHand", TextId::kPageCopyByHand},
     {"setupRefused", TextId::kPageSetupRefused},
+    {"exercises", TextId::kPageExercises},
 };
 
 // The languages of the menu, each named in its own language.

@@ -1,0 +1,31 @@
+// The exercises: a series of questions on motions of their own, each answered with the pointer or
+// the keys and judged at once. The motion of the animation they are opened from is left as it was.
+#pragma once
+
+#include <cstdint>
+
+#include "exercise/exercise_judge.h"
+#include "motion/app.h"
+
+namespace rotolamento {
+
+// Where the cross of a guess starts, and how far an arrow key moves it.
+inline constexpr PicturePoint kIcrCrossStart{320, 62};
+inline constexpr PicturePoint kPointCrossStart{296, 150};
+inline constexpr int kCrossStep = 4;
+
+// The places a cross can take: a step of the keys apart from its start. A click goes to the
+// nearest, so the pointer and the keys give the same guesses.
+PicturePoint NearestCrossPlace(int x, int y);
+// The cross after an arrow key (Command), held inside the scene, or the disc for a point of it.
+PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double aspect);
+// A place a cross of a point question may take: on the disc, a pixel of slack at its rim.
+bool OnDisc(PicturePoint p, double aspect);
+// A place a cross for the centre of rotation may take: inside the scene, between the bars.
+bool InScene(PicturePoint p);
+
+// Runs series from `seed` until ESC, and leaves `app.m` and its pages as they were: the questions
+// have a state of their own.
+void RunExercises(App& app, std::uint32_t seed);
+
+}  // namespace rotolamento

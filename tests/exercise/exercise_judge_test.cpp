@@ -1,0 +1,180 @@
+// The judge against answers worked out by hand: for each motion where the instantaneous centre,
+// the point at rest and the fastest point lie, and what a wrong guess there is told.
+#include "exercise/exercise_judge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "exercise/exercise_paths.h"
+#include "motion/arithmetic.h"
+
+namespace rotolamento {
+namespace {
+
+constexpr double kAspect = 0.775;
+
+// A guess (dx, dy) true px from the disc centre, y downwards.
+struct Case {
+  MotionCase motion;
+  int direction;
+  double dx;
+  double dy;
+  Verdict verdict;
+  TextId why;
+  const char* what;
+};
+
+struct QuestionMotion {
+  MotionState m;
+  explicit QuestionMotion(const Case& c) {
+    m.AspectRatio = kAspect;
+    m.DegToRad = kPi / 180;
+    Question q;
+    q.motion = c.motion;
+    q.direction = c.direction;
+    SetQuestionMotion(m, q);
+  }
+};
+
+ScreenPoint Guess(const Case& c) { return {320 + c.dx, 170 + c.dy * kAspect}; }
+
+// The instantaneous centre lies below the disc centre by 60 px x v_centre / (v_centre - v_contact):
+// at the contact point in pure rolling, 30 px down for (40, -40), 39 px up for (30, 76), 92 px
+// down for (46, 16), at the centre itself for a disc turning in place.
+TEST(ExerciseJudge, PlacingTheInstantaneousCentre) {
+  const Case cases[] = {
+      {MotionCase::kRollingForward, 1, 0, 60, Verdict::kRight, TextId::kExerciseWhyIcrRight, "at the contact point"},
+      {MotionCase::kRollingForward, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyAxle, "at the axle"},
+      {MotionCase::kRollingBackward, 1, 0, 75, Verdict::kClose, TextId::kExerciseWhyHeight, "15 px below the guide"},
+      {MotionCase::kRollingBackward, 1, 5, 63, Verdict::kRight, TextId::kExerciseWhyIcrRight, "within 8 px"},
+      {MotionCase::kIcrBetween, 1, 0, 60, Verdict::kWrong, TextId::kExerciseWhyContactSlides, "at a sliding contact"},
+      {MotionCase::kIcrBetween, -1, 0, 30, Verdict::kRight, TextId::kExerciseWhyIcrRight, "halfway down"},
+      {MotionCase::kIcrAboveCentre, -1, 0, -39, Verdict::kRight, TextId::kExerciseWhyIcrRight, "above the centre"},
+      {MotionCase::kIcrAboveCentre, 1, 0, -60, Verdict::kClose, TextId::kExerciseWhyHeight, "at the top"},
+      {MotionCase::kIcrAboveCentre, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyAxle, "at the axle"},
+      {MotionCase::kIcrBelowGuide, 1, 0, 92, Verdict::kRight, TextId::kExerciseWhyIcrRight, "below the guide"},
+      {MotionCase::kIcrBelowGuide, 1, 40, 92, Verdict::kWrong, TextId::kExerciseWhyOffVertical, "beside it"},
+      {MotionCase::kTurningInPlace, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyIcrRight, "the axle, resting"},
+      {MotionCase::kTurningInPlace, -1, 0, 60, Verdict::kWrong, TextId::kExerciseWhyContactSlides, "the contact"},
+  };
+  for (const Case& c : cases) {
+    const QuestionMotion q(c);
+    const Judgement j = JudgeIcr(q.m, Guess(c));
+    const std::string what = std::string(c.what) + " for motion " + std::to_string(static_cast<int>(c.motion));
+    EXPECT_EQ(j.verdict, c.verdict) << what;
+    EXPECT_EQ(j.why, c.why) << what;
+    ASSERT_TRUE(j.distance_px) << what;
+  }
+}
+
+TEST(ExerciseJudge, TheDistanceIsInTruePixelsWhateverTheAspect) {
+  const Case c{MotionCase::kRollingForward, 1, 0, 40, Verdict::kWrong, TextId::kExerciseWhyHeight, "20 px up"};
+  const QuestionMotion q(c);
+  EXPECT_NEAR(*JudgeIcr(q.m, Guess(c)).distance_px, 20.0, 0.01);
+  const Case beside{MotionCase::kRollingForward, 1, -20, 60, Verdict::kClose, TextId::kExerciseWhyOffVertical, ""};
+  EXPECT_NEAR(*JudgeIcr(q.m, Guess(beside)).distance_px, 20.0, 0.01);
+}
+
+TEST(ExerciseJudge, ThePointAtRest) {
+  const Case cases[] = {
+      {MotionCase::kRollingForward, 1, 0, 60, Verdict::kRight, TextId::kExerciseWhyIcrRight, "the contact point"},
+      {MotionCase::kRollingBackward, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyAxle, "the axle"},
+      {MotionCase::kIcrBetween, 1, 0, 60, Verdict::kWrong, TextId::kExerciseWhyContactSlides, "a sliding contact"},
+      {MotionCase::kIcrBetween, 1, 0, 30, Verdict::kRight, TextId::kExerciseWhyIcrRight, "halfway down"},
+      {MotionCase::kIcrAboveCentre, 1, 20, 0, Verdict::kWrong, TextId::kExerciseWhyRestIsIcr, "beside the axle"},
+      {MotionCase::kTurningInPlace, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyIcrRight, "the resting axle"},
+      {MotionCase::kTurningInPlace, 1, 0, -60, Verdict::kWrong, TextId::kExerciseWhyRestIsIcr, "the top"},
+  };
+  for (const Case& c : cases) {
+    const QuestionMotion q(c);
+    const Judgement j = JudgePoint(q.m, QuestionKind::kPointAtRest, Guess(c));
+    EXPECT_EQ(j.verdict, c.verdict) << c.what;
+    EXPECT_EQ(j.why, c.why) << c.what;
+  }
+}
+
+// The fastest point is the rim point farthest from the instantaneous centre: the top when the
+// centre is below the axle, the bottom when it is above, any rim point for a disc turning in place.
+TEST(ExerciseJudge, TheFastestPoint) {
+  const Case cases[] = {
+      {MotionCase::kRollingForward, 1, 0, -60, Verdict::kRight, TextId::kExerciseWhyFastest, "the top"},
+      {MotionCase::kRollingForward, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyFastest, "the axle"},
+      {MotionCase::kRollingBackward, 1, 0, 60, Verdict::kWrong, TextId::kExerciseWhyFastest, "the contact"},
+      {MotionCase::kIcrAboveCentre, 1, 0, 60, Verdict::kRight, TextId::kExerciseWhyFastest, "the bottom"},
+      {MotionCase::kIcrAboveCentre, -1, 0, -60, Verdict::kWrong, TextId::kExerciseWhyFastest, "the top"},
+      {MotionCase::kIcrBelowGuide, 1, 0, -45, Verdict::kClose, TextId::kExerciseWhyFastest, "below the top"},
+      {MotionCase::kTurningInPlace, 1, 60, 0, Verdict::kRight, TextId::kExerciseWhyFastest, "the right of the rim"},
+      {MotionCase::kTurningInPlace, -1, -42, -42, Verdict::kRight, TextId::kExerciseWhyFastest, "up left on the rim"},
+      {MotionCase::kTurningInPlace, 1, 0, -45, Verdict::kClose, TextId::kExerciseWhyFastest, "inside the rim"},
+      {MotionCase::kTurningInPlace, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyFastest, "the axle"},
+  };
+  for (const Case& c : cases) {
+    const QuestionMotion q(c);
+    EXPECT_EQ(JudgePoint(q.m, QuestionKind::kFastestPoint, Guess(c)).verdict, c.verdict) << c.what;
+  }
+}
+
+TEST(ExerciseJudge, ThePathChosen) {
+  const struct {
+    PathShape chosen;
+    Verdict verdict;
+    TextId why;
+  } cases[] = {
+      {PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathRight},
+      {PathShape::kPureRolling, Verdict::kWrong, TextId::kExerciseWhyPathNotRolling},
+      {PathShape::kCircleAboutAxle, Verdict::kWrong, TextId::kExerciseWhyPathNotCircle},
+      {PathShape::kStraightLine, Verdict::kWrong, TextId::kExerciseWhyPathNotLine},
+  };
+  for (const auto& c : cases) {
+    const Judgement j = JudgePath(c.chosen);
+    EXPECT_EQ(j.verdict, c.verdict);
+    EXPECT_EQ(j.why, c.why);
+    EXPECT_FALSE(j.distance_px);
+  }
+}
+
+std::vector<ScreenPoint> RimPath(MotionCase motion, PathShape shape) {
+  const QuestionMotion q({motion, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyPathRight, ""});
+  return PathPoints(MotionOfPath(q.m, shape), 60, -kPi / 2);  // from the bottom of the rim
+}
+
+bool GoesBack(const std::vector<ScreenPoint>& path) {
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (path[i].x < path[i - 1].x - 1e-9) return true;
+  }
+  return false;
+}
+
+// The real paths as the physics has them: a rolling rim point comes down to the guide and never
+// goes back; one whose contact point slides back loops back; one whose centre of rotation lies
+// below the guide never does; the wrong guesses are a circle and a line.
+TEST(ExercisePaths, TheRealPathsAndTheWrongGuessesHaveTheirShapes) {
+  const auto rolling = RimPath(MotionCase::kRollingForward, PathShape::kReal);
+  EXPECT_FALSE(GoesBack(rolling));
+  int on_guide = 0;
+  for (const ScreenPoint& p : rolling) on_guide += std::fabs(p.y - 60) < 0.01 ? 1 : 0;
+  EXPECT_GE(on_guide, 2) << "the cusps of the cycloid on the guide";
+  EXPECT_NEAR(rolling.back().x, 4 * kPi * 60, 0.5) << "two turns roll out two rims";
+
+  EXPECT_TRUE(GoesBack(RimPath(MotionCase::kIcrBetween, PathShape::kReal)));
+  EXPECT_FALSE(GoesBack(RimPath(MotionCase::kIcrBelowGuide, PathShape::kReal)));
+  EXPECT_TRUE(GoesBack(RimPath(MotionCase::kIcrAboveCentre, PathShape::kReal)));
+
+  for (const ScreenPoint& p : RimPath(MotionCase::kIcrBetween, PathShape::kCircleAboutAxle)) {
+    EXPECT_NEAR(std::hypot(p.x, p.y), 60, 1e-6);
+  }
+  for (const ScreenPoint& p : RimPath(MotionCase::kTurningInPlace, PathShape::kStraightLine)) {
+    EXPECT_NEAR(p.y, 60, 1e-9);
+  }
+  const auto spun = RimPath(MotionCase::kTurningInPlace, PathShape::kReal);
+  const auto [lowest, highest] =
+      std::minmax_element(spun.begin(), spun.end(), [](auto a, auto b) { return a.y < b.y; });
+  EXPECT_NEAR(lowest->y, -60, 0.5);
+  EXPECT_NEAR(highest->y, 60, 0.5);
+}
+
+}  // namespace
+}  // namespace rotolamento

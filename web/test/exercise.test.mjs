@@ -1,0 +1,93 @@
+// The exercises in the page: ?exercise=SEED starts in a series a finger answers, with the native
+// pictures, and the bar's button opens the exercises from the animation, and only from there.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import * as web from './support.mjs';
+
+const puppeteer = await web.loadPuppeteer();
+
+// Series 42 opens on the instantaneous centre: a tap at the contact point and one more on the cross.
+const native = web.nativeRun('shot:question click:320,214 click:320,214 shot:answer', ['--exercise', '42']);
+
+const shared = web.browserAndServer(puppeteer);
+
+const CROSS_KEYS = ['N', 'ESC', '↑', '↓', '←', '→', 'RETURN'];
+
+const taken = (page) => page.evaluate(() => ({ keys: window.rotolamento.keysTaken,
+                                              pointer: window.rotolamento.pointerTaken }));
+const keyLabels = (page) => page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent));
+const exercisesButton = (page) => page.evaluate(() => {
+  const button = document.getElementById('exercises');
+  return { hidden: button.hidden, text: button.textContent };
+});
+
+async function tap(page, x, y) {
+  const before = (await taken(page)).pointer;
+  const at = await page.evaluate((px, py) => {
+    const box = document.getElementById('picture').getBoundingClientRect();
+    const canvasRow = Math.ceil((py * 480) / 350);  // the first canvas row showing picture row py
+    return { x: Math.ceil(box.left + (px * box.width) / 640), y: Math.ceil(box.top + (canvasRow * box.height) / 480) };
+  }, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForFunction((n) => window.rotolamento.pointerTaken === n && window.rotolamento.waiting === 'key',
+                             { timeout: 10000 }, before + 2);
+}
+
+test('?exercise=SEED starts in that series; a finger places the cross and the answer is judged as natively', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}?exercise=42`);
+  await web.expectNative(page, native.question.picture, 'question');
+  assert.deepEqual(await keyLabels(page), CROSS_KEYS);
+  assert.equal((await exercisesButton(page)).hidden, true, 'no button inside the exercises');
+  await tap(page, 320, 214);
+  await tap(page, 320, 214);
+  await web.expectNative(page, native.answer.picture, 'answer');
+  await web.press(page, ['Escape']);
+  assert.deepEqual(await keyLabels(page), ['I', 'E', 'U'], 'the series of the address ends in the title menu');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a finger takes a whole series of ten questions, each judged, to its end', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}?exercise=4711`);
+  const clicks = [];
+  for (let question = 0; question < 10; question++) {
+    if ((await keyLabels(page)).includes('1')) {
+      await tap(page, 320, 270);  // the middle drawing of a path question
+      clicks.push('click:320,270');
+    } else {
+      await tap(page, 320, 190);  // the cross there, on the disc, and a second tap to confirm
+      await tap(page, 320, 190);
+      clicks.push('click:320,190 click:320,190');
+    }
+    assert.equal((await keyLabels(page)).at(-1), 'QUALSIASI ALTRO TASTO', `question ${question + 1} judged`);
+    await tap(page, 320, 100);  // on to the next
+    clicks.push('click:320,100');
+  }
+  assert.deepEqual(await keyLabels(page), ['N', 'ESC']);
+  const ending = web.nativeRun(`${clicks.join(' ')} shot:end`, ['--exercise', '4711']);
+  await web.expectNative(page, ending.end.picture, 'the end of the series');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the bar button opens the exercises from the animation, and Esc is back in it', async () => {
+  const page = await web.openPage(shared.browser, shared.server.url);
+  assert.equal((await exercisesButton(page)).hidden, true, 'no button on the title menu');
+  await web.press(page, ['KeyE', ...Array(10).fill('KeyP'), 'Enter']);
+  await page.keyboard.press('KeyX');  // the motion's first key only starts it
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  assert.deepEqual(await exercisesButton(page), { hidden: false, text: 'Esercizi' });
+  const before = (await taken(page)).keys;
+  await page.click('#exercises');
+  await web.untilWaitingForKey(page, before + 1);
+  // The series takes its number from the motion on view, so its first question is of any kind.
+  assert.deepEqual((await keyLabels(page)).slice(0, 2), ['N', 'ESC']);
+  assert.equal((await exercisesButton(page)).hidden, true);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  assert.equal((await keyLabels(page)).at(-1), 'Q');
+  assert.equal((await exercisesButton(page)).hidden, false);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
