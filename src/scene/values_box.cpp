@@ -6,6 +6,7 @@
 
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
+#include "scene/velocity_vectors.h"
 
 namespace rotolamento {
 namespace {
@@ -60,6 +61,10 @@ std::vector<BoxLine> LinesOf(const App& app, const MotionReadout& r) {
     }
     lines.push_back(
         {TextId::kValuesPointSpeed, value(r.point_speed_px->per_second, TextId::kValuesUnitSpeed), kLightGrey});
+  }
+  if (r.probe_speed_px) {
+    lines.push_back(
+        {TextId::kValuesProbeSpeed, value(r.probe_speed_px->per_second, TextId::kValuesUnitSpeed), kProbeColour});
   }
   return lines;
 }

@@ -12,6 +12,7 @@ constexpr int kRimPoints = 8;
 // The arrowhead of the reference-frame glyph: 6 px back at 30 degrees either side.
 constexpr double kHeadLength = 6.0;
 constexpr double kHeadHalfAngle = 0.5235987756;
+constexpr int kProbeCross = 3;  // half the cross that marks the probe
 
 // An arrow from (x, y) along (vx, vy) in true px with y downwards, flattened on screen.
 void DrawArrow(Graphics& g, double x, double y, double vx, double vy, double aspect) {
@@ -57,6 +58,19 @@ void DrawVelocityVectors(App& app) {
     DrawPointVelocity(app, m.PointRadius * std::cos(a), -m.PointRadius * std::sin(a), kWhite);
   }
   DrawPointVelocity(app, 0, 0, kYellow);
+}
+
+void DrawProbe(App& app) {
+  const MotionState& m = app.m;
+  if (!m.ProbeOn) return;
+  const ScreenPoint d = OffsetOfDiscPoint(m, {m.ProbeRadius, m.ProbeAngle});
+  DrawPointVelocity(app, d.x, d.y, kProbeColour);
+  Graphics& g = app.gfx;
+  const int x = Round(m.DiscX + d.x);
+  const int y = Round(kCentreLineY + d.y * m.AspectRatio);
+  g.SetColor(kProbeColour);
+  g.Line(x - kProbeCross, y, x + kProbeCross, y);
+  g.Line(x, y - kProbeCross, x, y + kProbeCross);
 }
 
 }  // namespace rotolamento

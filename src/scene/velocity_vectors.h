@@ -6,10 +6,17 @@
 
 namespace rotolamento {
 
+// The probe's mark, its arrow and its speed in the values box.
+inline constexpr int kProbeColour = kLightGreen;
+
 // The centre, eight points of the rim turning with the disc, and the traced point if any.
 void DrawVelocityVectors(App& app);
 // One point of the disc, (dx, dy) true px from its centre with y downwards: its faint line to
 // the instantaneous centre and its velocity arrow in `colour`.
 void DrawPointVelocity(App& app, double dx, double dy, int colour);
+
+// The probe, if placed: a cross on its point of the disc, its faint line to the instantaneous
+// centre and its velocity arrow, whether or not the other vectors are on.
+void DrawProbe(App& app);
 
 }  // namespace rotolamento

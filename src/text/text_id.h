@@ -167,9 +167,10 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kValuesProbeSpeed,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 160;
+inline constexpr std::size_t kTextCount = 161;
 
 }  // namespace rotolamento

@@ -165,6 +165,7 @@ const BuiltinTexts kGermanTexts = {{
     "letztes",  // STEP_LEGEND_LAST
     "Sprite",  // STEP_LEGEND_PASSAGE
     "weiter",  // STEP_LEGEND_RESUME
+    "Messpunkt: |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

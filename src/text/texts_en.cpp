@@ -165,6 +165,7 @@ const BuiltinTexts kEnglishTexts = {{
     "last",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "resume",  // STEP_LEGEND_RESUME
+    "probe: |v|",  // VALUES_PROBE_SPEED
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -165,6 +165,7 @@ const BuiltinTexts kSpanishTexts = {{
     "último",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reanudar",  // STEP_LEGEND_RESUME
+    "sonda: |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -165,6 +165,7 @@ const BuiltinTexts kFrenchTexts = {{
     "dernier",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reprendre",  // STEP_LEGEND_RESUME
+    "sonde : |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -150,9 +150,10 @@ void HeadlessHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& point
 }
 
 void HeadlessHost::Delay(int ms, KeyboardBuffer& keys) {
-  Advance(keys, nullptr);
+  // Clicks come as the program lets time pass, as keys do; a poll alone takes none.
+  Advance(keys, polled_pointer_);
   now_ms_ += ms;
-  Advance(keys, nullptr);
+  Advance(keys, polled_pointer_);
 }
 
 void HeadlessHost::StartTone(int hz) {

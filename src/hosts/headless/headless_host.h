@@ -79,6 +79,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
   void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
+  void TakePointerWhilePolling(PointerQueue* pointer) override { polled_pointer_ = pointer; }
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;
@@ -120,6 +121,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   FrameView frame_;
   PaletteChoice palette_choice_ = PaletteChoice::kDefault;
   int display_height_ = 0;
+  PointerQueue* polled_pointer_ = nullptr;  // takes the script's pointer in a Delay
   bool refuse_display_ = false;
   std::optional<RecordedTone> tone_;
   std::vector<RecordedTone> tones_;
