@@ -67,6 +67,7 @@ void Animate(App& app) {
     m.DiscAngle += m.StepAngle;
     m.DiscX += m.StepX;
     FlipPages(app);
+    app.con.TakePointerWhilePolling(m.Started);
     app.con.Delay(FrameWaitMs(m));
     if (!m.Started) {
       // The first key only starts the motion; of an extended key only its 0 is read here.
@@ -74,7 +75,6 @@ void Animate(App& app) {
       m.Started = true;
       app.con.OfferKeys(OfferedKeysOf(app.text, legends::kAnimation));
     }
-    app.con.TakePointerWhilePolling(true);
     TakeProbeClicks(app);
     if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
   } while (!app.con.KeyPressed());
