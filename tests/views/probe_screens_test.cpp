@@ -53,12 +53,11 @@ TEST(ProbeScreens, AClickOnTheDiscMarksItsPointAndAClickElsewhereLeavesThePictur
     const char* before;  // up to the click, then a shot "at"
     const char* between;
     const char* after;
-    bool timed;  // the run goes on meanwhile, and a click takes a frame's time of the script
   } cases[] = {
-      {"the animation, with the values", "E P*10 Enter x wait:300 V ", "wait:100 ", "wait:100 ", true},
-      {"the still picture", "E Enter ", "", "", false},
-      {"the freeze frame", "E P*10 Enter x wait:300 Space ", "", "", false},
-      {"the stepping pause", "E P*10 Enter x wait:300 Right ", "", "", false},
+      {"the animation, with the values", "E P*10 Enter x wait:300 V ", "wait:100 ", "wait:100 "},
+      {"the still picture", "E Enter ", "", ""},
+      {"the freeze frame", "E P*10 Enter x wait:300 Space ", "", ""},
+      {"the stepping pause", "E P*10 Enter x wait:300 Right ", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,12 +72,6 @@ TEST(ProbeScreens, AClickOnTheDiscMarksItsPointAndAClickElsewhereLeavesThePictur
     ExpectCross(with);
     EXPECT_NE(with.pixels, plain.Shot("on").pixels);
     EXPECT_FALSE(HasProbe(clicked.Shot("off")));
-    const auto probe_ink = [](const HeadlessShot& shot) {
-      return testing::CountColour(shot, kProbeColour, 0, 0, 639, 349);
-    };
-    EXPECT_EQ(probe_ink(plain.Shot("off")), 0);
-    EXPECT_EQ(probe_ink(clicked.Shot("off")), 0);
-    if (c.timed) continue;
     EXPECT_EQ(clicked.Shot("off").pixels, plain.Shot("off").pixels);
     // The motion and the traced path as they were; only the drawing page may be the other one.
     for (const char* key : {"DiscX", "DiscAngle", "ShownDiscX", "ShownDiscAngle", "TrajectoryList"}) {

@@ -99,8 +99,9 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
 
  private:
   // One wait of the program: takes what the script has for this moment. The pointer goes
-  // into `pointer`, or is lost when the program does not take it (null).
-  void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
+  // into `pointer`, or is lost when the program does not take it (null); `polled` when the
+  // program reads it only after the wait.
+  void Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool polled = false);
   // The item of the script now running, read when the one before is done; null at the end.
   ScriptItem* CurrentItem();
   void NextRepetition();
