@@ -1,6 +1,7 @@
 // The animation frames of frame_bench.cpp timed without the benchmark library, so that the
 // same program runs natively and as WebAssembly (under node): the two figures give the cost
-// of the browser build. Prints the median microseconds per frame of each scene.
+// of the browser build. Prints the median microseconds per frame of each scene, then each scene
+// without and with the lesson's overlays side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,19 +13,50 @@ namespace {
 
 using rotolamento::AnimationFixture;
 
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// Microseconds per frame of a batch of frames.
+double TimeBatch(AnimationFixture& run, int frames) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) run.Frame();
+  const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+  return took.count() / frames;
+}
+
 double MedianMicrosecondsPerFrame(double centre, double contact, double icr_offset) {
   AnimationFixture run(centre, contact, icr_offset, -1.5707963268);  // the rim point at the bottom
   for (int i = 0; i < 120; ++i) run.Frame();                         // a path already recorded, the disc mid-run
-  constexpr int kFramesPerBatch = 200;
   std::vector<double> batches;
-  for (int batch = 0; batch < 31; ++batch) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerBatch; ++i) run.Frame();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    batches.push_back(took.count() / kFramesPerBatch);
+  for (int batch = 0; batch < 31; ++batch) batches.push_back(TimeBatch(run, 200));
+  return Median(batches);
+}
+
+// The same frames without and with the values box, the velocity vectors and a probe, in
+// alternating batches: both runs at the same place of the disc and the same length of path,
+// under the same load of the machine.
+void LessonOverlaysSideBySide(double centre, double contact, double icr_offset) {
+  AnimationFixture plain(centre, contact, icr_offset, -1.5707963268);
+  AnimationFixture lesson(centre, contact, icr_offset, -1.5707963268);
+  lesson.m.ShowValues = true;
+  lesson.m.ShowVelocityVectors = true;
+  lesson.m.ProbeOn = true;
+  lesson.m.ProbeRadius = 40;
+  lesson.m.ProbeAngle = 2.0;
+  for (int i = 0; i < 120; ++i) {
+    plain.Frame();
+    lesson.Frame();
   }
-  std::nth_element(batches.begin(), batches.begin() + 15, batches.end());
-  return batches[15];
+  std::vector<double> without, with, ratios;
+  for (int batch = 0; batch < 41; ++batch) {
+    without.push_back(TimeBatch(plain, 100));
+    with.push_back(TimeBatch(lesson, 100));
+    ratios.push_back(with.back() / without.back());
+  }
+  std::printf("  plain %6.2f us, box + vectors + probe %6.2f us: %.2fx (median of the batch ratios %.2fx)\n",
+              Median(without), Median(with), Median(with) / Median(without), Median(ratios));
 }
 
 }  // namespace
@@ -40,5 +72,10 @@ int main() {
   };
   for (const auto& s : scenes) {
     std::printf("%-42s %8.2f us\n", s.name, MedianMicrosecondsPerFrame(s.centre, s.contact, s.icr_offset));
+  }
+  std::printf("The lesson's overlays, side by side:\n");
+  for (const auto& s : scenes) {
+    std::printf("%s\n", s.name);
+    LessonOverlaysSideBySide(s.centre, s.contact, s.icr_offset);
   }
 }
