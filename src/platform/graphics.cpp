@@ -151,7 +151,10 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
   }
   const bool inside = std::min(x1, x2) >= clip_.x1 && std::max(x1, x2) <= clip_.x2 && std::min(y1, y2) >= clip_.y1 &&
                       std::max(y1, y2) <= clip_.y2;
-  if (inside) {
+  if (inside && x1 == x2) {
+    std::uint8_t* pixel = ActivePixels() + std::min(y1, y2) * kMaxWidth + x1;
+    for (int n = std::abs(y2 - y1); n >= 0; --n, pixel += kMaxWidth) *pixel = static_cast<std::uint8_t>(colour_);
+  } else if (inside) {
     // Every point lies between the ends: none needs clipping.
     std::uint8_t* pixels = ActivePixels();
     const auto colour = static_cast<std::uint8_t>(colour_);

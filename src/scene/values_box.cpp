@@ -1,12 +1,14 @@
 #include "scene/values_box.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
@@ -83,9 +85,9 @@ bool SameNumber(std::optional<double> a, std::optional<double> b) {
 }
 
 // A line as it was last drawn at its place in the box, and its strip of pixels then: the
-// same words and numbers give the same pixels, so only a line whose number has changed is
-// drawn again (most stay the same for a whole run). Kept by content, so any table of texts
-// or run may use it.
+// same words and numbers give the same pixels, so a line is drawn again only when its number
+// has changed (most stay the same for a whole run), and then only its number. Kept by content,
+// so any table of texts or run may use it.
 struct DrawnLine {
   std::string label;
   std::string_view after_label;
@@ -93,21 +95,17 @@ struct DrawnLine {
   std::optional<double> value;
   std::string unit;
   std::string decimal_mark;
+  std::string value_text;  // as written, with its unit
+  int label_end = 0;       // the first column right of the label's ink
   SavedImage strip;
 
-  bool Shows(const TextTable& t, const BoxLine& l) const {
-    if (colour != l.colour || after_label != l.after_label || !SameNumber(value, l.value) || label != t(l.label)) {
+  // The same words in the same colour: only the number may differ.
+  bool SameWords(const TextTable& t, const BoxLine& l) const {
+    if (colour != l.colour || after_label != l.after_label || value.has_value() != l.value.has_value() ||
+        label != t(l.label)) {
       return false;
     }
     return !value || (unit == t(l.unit) && decimal_mark == t(TextId::kDecimalMark));
-  }
-  void Take(const TextTable& t, const BoxLine& l) {
-    label = t(l.label);
-    after_label = l.after_label;
-    colour = l.colour;
-    value = l.value;
-    unit = value ? t(l.unit) : std::string();
-    decimal_mark = value ? t(TextId::kDecimalMark) : std::string();
   }
 };
 
@@ -116,20 +114,60 @@ std::array<DrawnLine, kMostLines>& DrawnLines() {
   return drawn;
 }
 
-void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y) {
+std::string ValueText(const TextTable& t, const BoxLine& line) {
+  return t.Decimal(*line.value, 1) + " " + t(line.unit);
+}
+
+int ValueLeft(const std::string& text) { return kValueRight - static_cast<int>(TextAdvance(0, 1, text)); }
+
+void DrawValue(Graphics& g, const std::string& text, int y) {
+  g.SetColor(kWhite);
+  g.OutTextXY(ValueLeft(text), y, text);
+}
+
+// The whole line on a black strip, remembered as `drawn`.
+void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnLine& drawn) {
   g.SetFillStyle(1, kBlack);
   g.Bar(kStripLeft, y, kStripRight, y + kLineHeight - 1);
   g.SetColor(line.colour);
-  if (line.after_label.empty()) {
-    g.OutTextXY(kTextLeft, y, t(line.label));
-  } else {
-    g.OutTextXY(kTextLeft, y, t(line.label) + std::string(line.after_label));
+  const std::string words = t(line.label) + std::string(line.after_label);
+  g.OutTextXY(kTextLeft, y, words);
+  drawn.label = t(line.label);
+  drawn.after_label = line.after_label;
+  drawn.colour = line.colour;
+  drawn.label_end = kTextLeft + static_cast<int>(TextAdvance(0, 1, words));
+  drawn.value = line.value;
+  drawn.unit = line.value ? t(line.unit) : std::string();
+  drawn.decimal_mark = line.value ? t(TextId::kDecimalMark) : std::string();
+  drawn.value_text = line.value ? ValueText(t, line) : std::string();
+  if (line.value) DrawValue(g, drawn.value_text, y);
+}
+
+enum class Remembered { kAsItWas, kNumberRewritten, kNot };
+
+// The line at y as remembered, with its number written again if that is all that changed.
+Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnLine& drawn) {
+  if (!drawn.SameWords(t, line)) return Remembered::kNot;
+  if (SameNumber(drawn.value, line.value)) {
+    g.PutImage(kStripLeft, y, drawn.strip, 0);
+    return Remembered::kAsItWas;
   }
-  if (line.value) {
-    const std::string value = t.Decimal(*line.value, 1) + " " + t(line.unit);
-    g.SetColor(kWhite);
-    g.OutTextXY(kValueRight - static_cast<int>(TextAdvance(0, 1, value)), y, value);
+  std::string text = ValueText(t, line);
+  if (text == drawn.value_text) {  // the same when written
+    g.PutImage(kStripLeft, y, drawn.strip, 0);
+    drawn.value = line.value;
+    return Remembered::kAsItWas;
   }
+  // The old number and the new one are cleared right of the words, never over them.
+  const int clear_from = std::min(ValueLeft(text), ValueLeft(drawn.value_text));
+  if (clear_from < drawn.label_end) return Remembered::kNot;
+  g.PutImage(kStripLeft, y, drawn.strip, 0);
+  g.SetFillStyle(1, kBlack);
+  g.Bar(clear_from, y, kValueRight, y + kLineHeight - 1);
+  DrawValue(g, text, y);
+  drawn.value = line.value;
+  drawn.value_text = std::move(text);
+  return Remembered::kNumberRewritten;
 }
 
 }  // namespace
@@ -147,14 +185,10 @@ void DrawValuesBox(App& app) {
   auto& drawn = DrawnLines();
   for (std::size_t i = 0; i < lines.count; ++i) {
     const int y = kFirstLineY + static_cast<int>(i) * kLineHeight;
-    DrawnLine& before = drawn[i];
-    if (before.Shows(t, lines.line[i])) {
-      g.PutImage(kStripLeft, y, before.strip, 0);
-      continue;
-    }
-    DrawLine(g, t, lines.line[i], y);
-    before.Take(t, lines.line[i]);
-    g.GetImage(kStripLeft, y, kStripRight, y + kLineHeight - 1, before.strip);
+    const Remembered shown = ShowRemembered(g, t, lines.line[i], y, drawn[i]);
+    if (shown == Remembered::kAsItWas) continue;
+    if (shown == Remembered::kNot) DrawLine(g, t, lines.line[i], y, drawn[i]);
+    g.GetImage(kStripLeft, y, kStripRight, y + kLineHeight - 1, drawn[i].strip);
   }
 }
 
