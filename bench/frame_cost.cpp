@@ -34,29 +34,32 @@ double MedianMicrosecondsPerFrame(double centre, double contact, double icr_offs
   return Median(batches);
 }
 
-// The same frames without and with the values box, the velocity vectors and a probe, in
-// alternating batches: both runs at the same place of the disc and the same length of path,
+// The same frames without and with the values box and the velocity vectors, and with a probe
+// too, in turns of a batch each: all at the same place of the disc and the same length of path,
 // under the same load of the machine.
 void LessonOverlaysSideBySide(double centre, double contact, double icr_offset) {
   AnimationFixture plain(centre, contact, icr_offset, -1.5707963268);
   AnimationFixture lesson(centre, contact, icr_offset, -1.5707963268);
-  lesson.m.ShowValues = true;
-  lesson.m.ShowVelocityVectors = true;
-  lesson.m.ProbeOn = true;
-  lesson.m.ProbeRadius = 40;
-  lesson.m.ProbeAngle = 2.0;
-  for (int i = 0; i < 120; ++i) {
-    plain.Frame();
-    lesson.Frame();
+  AnimationFixture probed(centre, contact, icr_offset, -1.5707963268);
+  for (AnimationFixture* run : {&lesson, &probed}) {
+    run->m.ShowValues = true;
+    run->m.ShowVelocityVectors = true;
   }
-  std::vector<double> without, with, ratios;
+  probed.m.ProbeOn = true;
+  probed.m.ProbeRadius = 40;
+  probed.m.ProbeAngle = 2.0;
+  for (int i = 0; i < 120; ++i) {
+    for (AnimationFixture* run : {&plain, &lesson, &probed}) run->Frame();
+  }
+  std::vector<double> without, with, with_probe;
   for (int batch = 0; batch < 41; ++batch) {
     without.push_back(TimeBatch(plain, 100));
     with.push_back(TimeBatch(lesson, 100));
-    ratios.push_back(with.back() / without.back());
+    with_probe.push_back(TimeBatch(probed, 100));
   }
-  std::printf("  plain %6.2f us, box + vectors + probe %6.2f us: %.2fx (median of the batch ratios %.2fx)\n",
-              Median(without), Median(with), Median(with) / Median(without), Median(ratios));
+  const double base = Median(without);
+  std::printf("  without %6.2f us | box + vectors %6.2f us, %.2fx | and a probe %6.2f us, %.2fx\n", base, Median(with),
+              Median(with) / base, Median(with_probe), Median(with_probe) / base);
 }
 
 }  // namespace
