@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +80,7 @@ BoxLines LinesOf(const MotionReadout& r) {
 // The same to the bit: -0 is written with its sign.
 bool SameNumber(std::optional<double> a, std::optional<double> b) {
   if (!a || !b) return a.has_value() == b.has_value();
-  return std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
+  return *a == *b && std::signbit(*a) == std::signbit(*b);
 }
 
 // A line as it was last drawn at its place in the box, and its strip of pixels then: the
