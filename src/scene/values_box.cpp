@@ -109,7 +109,7 @@ struct DrawnLine {
 };
 
 std::array<DrawnLine, kMostLines>& DrawnLines() {
-  thread_local std::array<DrawnLine, kMostLines> drawn;
+  static std::array<DrawnLine, kMostLines> drawn;  // the program draws from one thread
   return drawn;
 }
 
