@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "animation_fixture.h"
+#include "scene/values_box.h"
+#include "scene/velocity_vectors.h"
 
 namespace rotolamento {
 namespace {
@@ -23,6 +25,21 @@ void BM_AnimationFrame_CentreOfRotationOffScreen(benchmark::State& state) { Fram
 void BM_AnimationFrame_PureRolling_Vectors(benchmark::State& state) { FrameOf(state, 20, 0, 60, true); }
 void BM_AnimationFrame_CentreOfRotationAbove_Vectors(benchmark::State& state) { FrameOf(state, 10, 30, -30, true); }
 
+// The two overlays alone, the disc turning a step between draws so that the traced point's
+// numbers change as in a run.
+template <void (*Draw)(App&)>
+void OverlayAlone(benchmark::State& state) {
+  AnimationFixture run(10, 30, -30, -1.5707963268);
+  for (int i = 0; i < 120; ++i) run.Frame();
+  for (auto _ : state) {
+    run.m.DiscAngle += run.m.StepAngle;
+    Draw(run.app);
+    benchmark::ClobberMemory();
+  }
+}
+void BM_ValuesBox(benchmark::State& state) { OverlayAlone<DrawValuesBox>(state); }
+void BM_VelocityVectors(benchmark::State& state) { OverlayAlone<DrawVelocityVectors>(state); }
+
 // For scale: clearing a page alone.
 void BM_ClearDevice(benchmark::State& state) {
   AnimationFixture run(20, 0, 60, 0);
@@ -37,6 +54,8 @@ BENCHMARK(BM_AnimationFrame_CentreOfRotationAbove);
 BENCHMARK(BM_AnimationFrame_CentreOfRotationOffScreen);
 BENCHMARK(BM_AnimationFrame_PureRolling_Vectors);
 BENCHMARK(BM_AnimationFrame_CentreOfRotationAbove_Vectors);
+BENCHMARK(BM_ValuesBox);
+BENCHMARK(BM_VelocityVectors);
 BENCHMARK(BM_ClearDevice);
 
 }  // namespace

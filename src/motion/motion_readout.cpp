@@ -74,17 +74,48 @@ MotionReadout ReadMotion(const MotionState& m) {
     r.icr_screen = ScreenPoint{m.DiscX, IcrScreenY(m)};
   }
 
-  if (m.PointChosen) {
-    if (has_icr) {
-      const double theta = m.DiscAngle * kRadPerDeg + m.PointAngle;
-      const double ip = std::hypot(m.PointRadius * std::cos(theta), -m.PointRadius * std::sin(theta) - m.IcrOffset);
-      r.point_icr_distance_px = ip;
-      r.point_speed_px = PerFrame(std::fabs(spin_rad) * ip, r.frame_ms);
-    } else {
-      r.point_speed_px = PerFrame(std::fabs(m.StepX), r.frame_ms);
+  // A point's distance from the instantaneous centre and its speed |omega| * IP; in a
+  // translation every point moves as the centre does.
+  const auto read_point = [&](DiscPoint p, std::optional<double>& distance, std::optional<Rate>& speed) {
+    if (!has_icr) {
+      speed = PerFrame(std::fabs(m.StepX), r.frame_ms);
+      return;
     }
-  }
+    const double theta = m.DiscAngle * kRadPerDeg + p.angle;
+    const double ip = std::hypot(p.radius * std::cos(theta), -p.radius * std::sin(theta) - m.IcrOffset);
+    distance = ip;
+    speed = PerFrame(std::fabs(spin_rad) * ip, r.frame_ms);
+  };
+  if (m.PointChosen) read_point({m.PointRadius, m.PointAngle}, r.point_icr_distance_px, r.point_speed_px);
+  if (m.ProbeOn) read_point({m.ProbeRadius, m.ProbeAngle}, r.probe_icr_distance_px, r.probe_speed_px);
   return r;
+}
+
+// In the scene's own measure of angles, so that a point lies where the traced point is drawn.
+ScreenPoint OffsetOfDiscPoint(const MotionState& m, DiscPoint p) {
+  const double theta = m.DiscAngle * m.DegToRad + p.angle;
+  return {p.radius * std::cos(theta), -p.radius * std::sin(theta)};
+}
+
+std::optional<DiscPoint> DiscPointUnder(const MotionState& m, double x, double y, double centre_x,
+                                        double disc_angle_deg) {
+  const double dx = x - centre_x;
+  const double dy = (y - kCentreLineY) / m.AspectRatio;
+  const double radius = std::hypot(dx, dy);
+  // Half a pixel of grace: the outline drawn is the disc's too.
+  if (radius > kDiscRadius + 0.5) return std::nullopt;
+  return DiscPoint{radius, radius == 0 ? 0.0 : std::atan2(-dy, dx) - disc_angle_deg * m.DegToRad};
+}
+
+bool ProbeAtPress(MotionState& m, const PointerEvent& event, double centre_x, double disc_angle_deg) {
+  if (event.action != PointerAction::kPress) return false;
+  const auto under = DiscPointUnder(m, event.x, event.y, centre_x, disc_angle_deg);
+  const bool was_on = m.ProbeOn;
+  m.ProbeOn = under.has_value();
+  if (!under) return was_on;
+  m.ProbeRadius = under->radius;
+  m.ProbeAngle = under->angle;
+  return true;
 }
 
 }  // namespace rotolamento

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "motion/motion_state.h"
+#include "platform/pointer_queue.h"
 
 namespace rotolamento {
 
@@ -70,6 +71,16 @@ struct MotionReadout {
   // its speed |v| = |omega| * IP (in a translation every point moves as the centre does).
   std::optional<double> point_icr_distance_px;
   std::optional<Rate> point_speed_px;
+  // The same for the probe, when one is placed.
+  std::optional<double> probe_icr_distance_px;
+  std::optional<Rate> probe_speed_px;
+};
+
+// A point of the disc in the disc's own frame: its distance from the centre (px) and its
+// angle (radians, counter-clockwise) from the disc's own angle.
+struct DiscPoint {
+  double radius = 0.0;
+  double angle = 0.0;
 };
 
 MotionReadout ReadMotion(const MotionState& m);
@@ -88,6 +99,17 @@ ScreenPoint IcrCarriedByDisc(const MotionState& m, double centre_x, double turn_
 // velocity plus the turn about the centre, so that the centre's own is exactly its arrow.
 // None when the disc is at rest.
 std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, double dy);
+
+// The disc point under the screen point (x, y) while the disc stands at centre_x turned by
+// disc_angle_deg, as it is drawn there (flattened by AspectRatio); none off the disc.
+std::optional<DiscPoint> DiscPointUnder(const MotionState& m, double x, double y, double centre_x,
+                                        double disc_angle_deg);
+// Where a disc point lies from the disc centre now: true px with y downwards.
+ScreenPoint OffsetOfDiscPoint(const MotionState& m, DiscPoint p);
+// A press on the disc on view (at centre_x, turned by disc_angle_deg) places the probe there,
+// a press anywhere else removes it; other pointer events do nothing. True when the probe moved,
+// came or went.
+bool ProbeAtPress(MotionState& m, const PointerEvent& event, double centre_x, double disc_angle_deg);
 
 // The length of one frame of the animation at the pace the speed settings give.
 inline double FrameMs(const MotionState& m) { return 100.0 * m.FrameDelay + 10.0; }

@@ -98,6 +98,12 @@ struct MotionState {
   // the box of the motion's values.
   bool ShowVelocityVectors = false;
   bool ShowValues = false;
+  // The probe: a point of the disc marked by a click, in the disc's own frame as the traced
+  // point is (radius in px, angle in radians from the disc's angle), so that it turns with
+  // the disc and every frame of the run kept for stepping shows it where it then was.
+  bool ProbeOn = false;
+  double ProbeRadius = 0.0;
+  double ProbeAngle = 0.0;
 
   // The last key read.
   std::uint8_t Command = 0;

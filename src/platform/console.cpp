@@ -36,6 +36,13 @@ void Console::Delay(int ms) {
   host_.Delay(ms < 0 ? 0 : ms, keys_);
 }
 
+void Console::TakePointerWhilePolling(bool take) {
+  if (take == pointer_polled_) return;
+  pointer_polled_ = take;
+  pointer_.Clear();
+  host_.TakePointerWhilePolling(take ? &pointer_ : nullptr);
+}
+
 void Console::OfferKeys(OfferedKeys keys) {
   if (keys.data() == offered_) return;
   offered_ = keys.data();

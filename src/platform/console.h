@@ -27,6 +27,9 @@ class Console {
   // Waits until a character or a pointer event is waiting, without reading it.
   void WaitKeyOrPointer();
   void Delay(int ms);
+  // Whether pointer events heard by KeyPressed and Delay go into Pointer(), for a screen that
+  // runs without waiting for input; taking it starts from an empty queue.
+  void TakePointerWhilePolling(bool take);
   // The keys the screen now shown takes, for hosts that offer them on screen; the host hears
   // of a list only when it changes.
   void OfferKeys(OfferedKeys keys);
@@ -47,6 +50,7 @@ class Console {
   KeyboardBuffer keys_;
   PointerQueue pointer_;
   const OfferedKey* offered_ = nullptr;
+  bool pointer_polled_ = false;
 };
 
 }  // namespace rotolamento

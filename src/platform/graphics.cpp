@@ -149,7 +149,19 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
     Touch();
     return;
   }
-  ForEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { PlotAbsolute(x, y, colour_); });
+  const bool inside = std::min(x1, x2) >= clip_.x1 && std::max(x1, x2) <= clip_.x2 && std::min(y1, y2) >= clip_.y1 &&
+                      std::max(y1, y2) <= clip_.y2;
+  if (inside && x1 == x2) {
+    std::uint8_t* pixel = ActivePixels() + std::min(y1, y2) * kMaxWidth + x1;
+    for (int n = std::abs(y2 - y1); n >= 0; --n, pixel += kMaxWidth) *pixel = static_cast<std::uint8_t>(colour_);
+  } else if (inside) {
+    // Every point lies between the ends: none needs clipping.
+    std::uint8_t* pixels = ActivePixels();
+    const auto colour = static_cast<std::uint8_t>(colour_);
+    ForEachLinePoint(x1, y1, x2, y2, [pixels, colour](int x, int y) { pixels[y * kMaxWidth + x] = colour; });
+  } else {
+    ForEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { PlotAbsolute(x, y, colour_); });
+  }
   Touch();
 }
 
@@ -318,10 +330,18 @@ void Graphics::GetImage(int x1, int y1, int x2, int y2, SavedImage& image) const
   image[2] = static_cast<std::uint8_t>(h & 0xFF);
   image[3] = static_cast<std::uint8_t>(h >> 8);
   std::size_t at = 4;
-  for (int row = 0; row < h; ++row) {
-    for (int col = 0; col < w; ++col) {
-      image[at++] = PixelOf(active_page_, x1 + view_x_ + col, y1 + view_y_ + row);
+  const int left = x1 + view_x_;
+  const int top = y1 + view_y_;
+  if (IsOpen() && left >= 0 && top >= 0 && left + w <= width_ && top + h <= height_) {
+    // All on the page: whole rows at a time.
+    const std::uint8_t* pixels = pages_[static_cast<std::size_t>(active_page_)].data();
+    for (int row = 0; row < h; ++row, at += static_cast<std::size_t>(w)) {
+      std::memcpy(image.data() + at, pixels + (top + row) * kMaxWidth + left, static_cast<std::size_t>(w));
     }
+    return;
+  }
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) image[at++] = PixelOf(active_page_, left + col, top + row);
   }
 }
 

@@ -41,9 +41,14 @@ class Host {
   // The program waits `ms` milliseconds; keys typed meanwhile go into `keys`.
   virtual void Delay(int ms, KeyboardBuffer& keys) = 0;
   // The program waits for a key or the pointer: returns once `keys` is not empty or `pointer`
-  // holds an event. Only here does the pointer reach the program, so everywhere else a click
-  // is ignored; a host without a pointer just waits for a key.
+  // holds an event. Only here and while polling for a screen that asks for it (below) does the
+  // pointer reach the program, so everywhere else a click is ignored; a host without a pointer
+  // just waits for a key.
   virtual void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& /*pointer*/) { WaitForKey(keys); }
+  // From now until the next call, pointer events heard while the program polls the keys or
+  // lets time pass (PollKeys, Delay) go into `pointer`; null: they are ignored again. A plain
+  // WaitForKey never takes them. A host without a pointer takes none.
+  virtual void TakePointerWhilePolling(PointerQueue* /*pointer*/) {}
 
   // The keys the screen now shown takes, until the next call; hosts with a keyboard need not
   // show them.

@@ -75,6 +75,7 @@ void DrawScene(App& app) {
   if (!m.Started) ShowStartPrompt(app);
   if (m.PointChosen) TraceTrajectory(app);
   if (m.ShowVelocityVectors) DrawVelocityVectors(app);
+  DrawProbe(app);
   if (m.ShowValues) DrawValuesBox(app);
 }
 

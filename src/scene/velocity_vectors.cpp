@@ -11,22 +11,31 @@ namespace {
 constexpr int kRimPoints = 8;
 // The arrowhead of the reference-frame glyph: 6 px back at 30 degrees either side.
 constexpr double kHeadLength = 6.0;
-constexpr double kHeadHalfAngle = 0.5235987756;
+// cos and sin of 30 degrees, and of the 45 degrees between rim points: turning by a constant
+// angle needs no trigonometry per arrow.
+constexpr double kCos30 = 0.86602540378443865;
+constexpr double kSin30 = 0.5;
+constexpr double kCos45 = 0.70710678118654752;
+constexpr int kProbeCross = 3;  // half the cross that marks the probe
 
 }  // namespace
 
 void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, double aspect) {
-  const double length = std::hypot(vx, vy);
+  const double length = std::sqrt(vx * vx + vy * vy);
   if (length < 0.5) return;
   const double tip_x = x + vx;
   const double tip_y = y + vy * aspect;
-  g.Line(Round(x), Round(y), Round(tip_x), Round(tip_y));
+  const int tip_px = Round(tip_x);
+  const int tip_py = Round(tip_y);
+  g.Line(Round(x), Round(y), tip_px, tip_py);
   if (length < kHeadLength) return;
-  const double back = std::atan2(-vy, -vx);
-  for (const double side : {kHeadHalfAngle, -kHeadHalfAngle}) {
-    const double a = back + side;
-    g.Line(Round(tip_x), Round(tip_y), Round(tip_x + kHeadLength * std::cos(a)),
-           Round(tip_y + kHeadLength * std::sin(a) * aspect));
+  // The head's two strokes: the way back along the arrow, turned 30 degrees either side.
+  const double bx = -vx * (kHeadLength / length);
+  const double by = -vy * (kHeadLength / length);
+  for (const double side : {kSin30, -kSin30}) {
+    const double hx = bx * kCos30 - by * side;
+    const double hy = bx * side + by * kCos30;
+    g.Line(tip_px, tip_py, Round(tip_x + hx), Round(tip_y + hy * aspect));
   }
 }
 
@@ -47,15 +56,34 @@ void DrawPointVelocity(App& app, double dx, double dy, int colour) {
 
 void DrawVelocityVectors(App& app) {
   const MotionState& m = app.m;
+  // The rim points 45 degrees apart, each turned from the one before.
+  const double a = m.DiscAngle * m.DegToRad;
+  double c = std::cos(a);
+  double s = std::sin(a);
   for (int k = 0; k < kRimPoints; ++k) {
-    const double a = (m.DiscAngle + 45.0 * k) * m.DegToRad;
-    DrawPointVelocity(app, kDiscRadius * std::cos(a), -kDiscRadius * std::sin(a), kLightCyan);
+    DrawPointVelocity(app, kDiscRadius * c, -kDiscRadius * s, kLightCyan);
+    const double turned_c = (c - s) * kCos45;
+    s = (s + c) * kCos45;
+    c = turned_c;
   }
   if (m.PointChosen) {
-    const double a = m.DiscAngle * m.DegToRad + m.PointAngle;
-    DrawPointVelocity(app, m.PointRadius * std::cos(a), -m.PointRadius * std::sin(a), kWhite);
+    const double p = m.DiscAngle * m.DegToRad + m.PointAngle;
+    DrawPointVelocity(app, m.PointRadius * std::cos(p), -m.PointRadius * std::sin(p), kWhite);
   }
   DrawPointVelocity(app, 0, 0, kYellow);
+}
+
+void DrawProbe(App& app) {
+  const MotionState& m = app.m;
+  if (!m.ProbeOn) return;
+  const ScreenPoint d = OffsetOfDiscPoint(m, {m.ProbeRadius, m.ProbeAngle});
+  DrawPointVelocity(app, d.x, d.y, kProbeColour);
+  Graphics& g = app.gfx;
+  const int x = Round(m.DiscX + d.x);
+  const int y = Round(kCentreLineY + d.y * m.AspectRatio);
+  g.SetColor(kProbeColour);
+  g.Line(x - kProbeCross, y, x + kProbeCross, y);
+  g.Line(x, y - kProbeCross, x, y + kProbeCross);
 }
 
 }  // namespace rotolamento

@@ -6,6 +6,9 @@
 
 namespace rotolamento {
 
+// The probe's mark, its arrow and its speed in the values box.
+inline constexpr int kProbeColour = kLightGreen;
+
 // The centre, eight points of the rim turning with the disc, and the traced point if any.
 void DrawVelocityVectors(App& app);
 // One point of the disc, (dx, dy) true px from its centre with y downwards: its faint line to
@@ -14,5 +17,9 @@ void DrawPointVelocity(App& app, double dx, double dy, int colour);
 // An arrow from (x, y) of the picture along (vx, vy) in true px with y downwards, flattened on
 // screen by `aspect`, in the colour chosen.
 void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, double aspect);
+
+// The probe, if placed: a cross on its point of the disc, its faint line to the instantaneous
+// centre and its velocity arrow, whether or not the other vectors are on.
+void DrawProbe(App& app);
 
 }  // namespace rotolamento

@@ -5,6 +5,7 @@
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/kinematics.h"
+#include "motion/motion_readout.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
@@ -30,6 +31,7 @@ void BeginExecution(MotionState& m) {
   m.PointChosen = false;
   m.PointRadius = 0;
   m.TrajectoryList.Clear();
+  m.ProbeOn = false;
 }
 
 // Velocity entry in the menu mode, or the velocities of a set-up instead, then the animation
@@ -58,7 +60,13 @@ void SetUpRun(App& app, const RunSetup* setup) {
 
 bool BothVelocitiesZero(const MotionState& m) { return m.CentreVelocity == 0 && m.ContactVelocity == 0; }
 
-// Frames until a key is waiting.
+// A click on the disc on view places the probe, a click elsewhere removes it.
+void TakeProbeClicks(App& app) {
+  MotionState& m = app.m;
+  while (const auto event = app.con.Pointer().Pop()) ProbeAtPress(m, *event, m.ShownDiscX, m.ShownDiscAngle);
+}
+
+// Frames until a key is waiting; once the motion has started, clicks meanwhile place the probe.
 void Animate(App& app) {
   MotionState& m = app.m;
   do {
@@ -69,6 +77,7 @@ void Animate(App& app) {
     m.DiscAngle += m.StepAngle;
     m.DiscX += m.StepX;
     FlipPages(app);
+    app.con.TakePointerWhilePolling(m.Started);
     app.con.Delay(FrameWaitMs(m));
     if (!m.Started) {
       // The first key only starts the motion; of an extended key only its 0 is read here.
@@ -76,18 +85,31 @@ void Animate(App& app) {
       m.Started = true;
       app.con.OfferKeys(OfferedKeysOf(app.text, legends::kAnimation));
     }
+    TakeProbeClicks(app);
     if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
   } while (!app.con.KeyPressed());
+  app.con.TakePointerWhilePolling(false);
 }
 
+// Until a key is waiting; a click that places, moves or removes the probe draws the picture
+// again, the traced path as it was.
 void ShowStillPicture(App& app) {
   MotionState& m = app.m;
   Graphics& g = app.gfx;
   m.Started = true;
-  DrawAnimationFrame(app);
-  DrawTitle(g, app.text, TextId::kStillTitle, 230);
-  FlipPages(app);
-  app.con.WaitKeyPressed();
+  const std::size_t path_size = m.TrajectoryList.Size();
+  app.con.Pointer().Clear();
+  for (;;) {
+    m.TrajectoryList.ResizeTo(path_size);
+    DrawAnimationFrame(app);
+    DrawTitle(g, app.text, TextId::kStillTitle, 230);
+    FlipPages(app);
+    for (bool probe_changed = false; !probe_changed;) {
+      app.con.WaitKeyOrPointer();
+      if (app.con.Keys().CharacterWaiting()) return;
+      while (const auto event = app.con.Pointer().Pop()) probe_changed |= ProbeAtPress(m, *event, m.DiscX, m.DiscAngle);
+    }
+  }
 }
 
 void HandleKey(App& app) {

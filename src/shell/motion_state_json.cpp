@@ -56,6 +56,10 @@ SnapshotJson MotionStateJson(const MotionState& m) {
   boolean("PointChosen", m.PointChosen);
   number("PointRadius", m.PointRadius);
   number("PointAngle", m.PointAngle);
+  if (m.ProbeOn) {  // absent until a probe is placed, so that the states before it stay as they were
+    number("ProbeRadius", m.ProbeRadius);
+    number("ProbeAngle", m.ProbeAngle);
+  }
   number("TrajectoryList", static_cast<double>(m.TrajectoryList.Size()));
   number("HeapMark", static_cast<double>(m.TrajectoryList.HeapMark()));
   number("Command", m.Command);

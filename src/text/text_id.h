@@ -219,9 +219,10 @@ enum class TextId : std::uint16_t {
   kExerciseWhyPathNotLine,
   kExerciseEnd,
   kPageExercises,
+  kValuesProbeSpeed,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 212;
+inline constexpr std::size_t kTextCount = 213;
 
 }  // namespace rotolamento

@@ -217,6 +217,7 @@ const BuiltinTexts kGermanTexts = {{
     "die Scheibe dreht sich: der Punkt bewegt sich nicht geradlinig",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie beendet. Richtige Antworten:",  // EXERCISE_END
     "Übungen",  // PAGE_EXERCISES
+    "Messpunkt: |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

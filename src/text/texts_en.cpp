@@ -217,6 +217,7 @@ const BuiltinTexts kEnglishTexts = {{
     "the disc turns: the point does not move in a straight line",  // EXERCISE_WHY_PATH_NOT_LINE
     "Series over. Right answers:",  // EXERCISE_END
     "Exercises",  // PAGE_EXERCISES
+    "probe: |v|",  // VALUES_PROBE_SPEED
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

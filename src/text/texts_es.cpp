@@ -217,6 +217,7 @@ const BuiltinTexts kSpanishTexts = {{
     "el disco gira: el punto no se mueve en línea recta",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie terminada. Respuestas correctas:",  // EXERCISE_END
     "Ejercicios",  // PAGE_EXERCISES
+    "sonda: |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -217,6 +217,7 @@ const BuiltinTexts kFrenchTexts = {{
     "le disque tourne : le point ne va pas en ligne droite",  // EXERCISE_WHY_PATH_NOT_LINE
     "Série terminée. Bonnes réponses :",  // EXERCISE_END
     "Exercices",  // PAGE_EXERCISES
+    "sonde : |v|",  // VALUES_PROBE_SPEED
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -6,7 +6,7 @@
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/kinematics.h"
-#include "motion/page_flip.h"
+#include "motion/motion_readout.h"
 #include "scene/frame_composition.h"
 #include "views/frame_passage.h"
 #include "views/freeze_frame.h"
@@ -23,20 +23,10 @@ void DrawTimeBar(Graphics& g, std::size_t at, std::size_t frames) {
   g.Bar(std::max(kTimeBarLeft, x - 2), kTimeBarTop, std::min(kTimeBarRight, x + 2), kTimeBarBottom);
 }
 
-// Frame `at` of the history drawn again on the hidden page and shown, the state then one step
-// on, as the animation leaves it after showing a frame.
+// Frame `at` of the history shown again with the time bar.
 void ShowFrame(App& app, std::size_t at) {
-  MotionState& m = app.m;
-  m.History.Restore(m, at);
-  DrawAnimationFrame(app);
-  DrawHeldPictureBars(app, TextId::kStepTitle, legends::kSteppingPause);
-  DrawTimeBar(app.gfx, at, m.History.Size());
-  m.ShownDiscX = m.DiscX;
-  m.ShownDiscAngle = m.DiscAngle;
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
-  if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
-  FlipPages(app);
+  ShowHistoryFrame(app, at, TextId::kStepTitle, legends::kSteppingPause,
+                   [](App& a, std::size_t i) { DrawTimeBar(a.gfx, i, a.m.History.Size()); });
 }
 
 }  // namespace
@@ -75,6 +65,8 @@ void SteppingPause(App& app) {
       if (!pointer) break;
       if (pointer->action == PointerAction::kPress) {
         dragging = pointer->y >= kTimeBarTop - 4 && pointer->y <= kTimeBarBottom + 4;
+        // Off the time bar a press is the probe's, on the disc of the frame on view.
+        if (!dragging && ProbeAtPress(m, *pointer, m.ShownDiscX, m.ShownDiscAngle)) ShowFrame(app, at);
       }
       if (dragging) {
         at = FrameAtTimeBar(pointer->x, history.Size());

@@ -26,7 +26,10 @@ bool SameByChoice(Language language, std::string_view key) {
   if (key == "KEY_ESC" || key.starts_with("LANGUAGE_NAME_")) return true;
   // Units and symbols read alike everywhere; Spanish shares the values box's Italian words.
   if (key.starts_with("VALUES_UNIT_") || (key == "VALUES_OMEGA" && language != Language::kFrench)) return true;
-  if (language == Language::kSpanish && (key == "VALUES_CENTRE_SPEED" || key.starts_with("VALUES_POINT_"))) return true;
+  if (language == Language::kSpanish &&
+      (key == "VALUES_CENTRE_SPEED" || key.starts_with("VALUES_POINT_") || key == "VALUES_PROBE_SPEED")) {
+    return true;
+  }
   if ((key == "STATUS_PASSAGE" || key == "FREEZE_LEGEND_PASSAGE" || key == "STEP_LEGEND_PASSAGE") &&
       language != Language::kGerman) {
     return true;

@@ -18,6 +18,7 @@ class RelayHost : public Host {
   void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
     inner_.WaitForKeyOrPointer(keys, pointer);
   }
+  void TakePointerWhilePolling(PointerQueue* pointer) override { inner_.TakePointerWhilePolling(pointer); }
   void OfferKeys(OfferedKeys keys) override { inner_.OfferKeys(keys); }
   void StartTone(int hz) override { inner_.StartTone(hz); }
   void StopTone() override { inner_.StopTone(); }

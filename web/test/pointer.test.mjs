@@ -12,6 +12,8 @@ const native = web.nativeRun(
   'E P*10 shot:entry Enter x wait:50 F5 Right*15 Up*13 shot:chooser ' +
   'Esc E drag:320,280,380,284 drag:320,340,300,336 shot:dragged');
 
+const probed = web.nativeRun('E Enter click:340,160 shot:still');
+
 const shared = web.browserAndServer(puppeteer);
 
 // A whole page point (touch points are whole pixels) within picture pixel (x, y) of a mode
@@ -90,6 +92,39 @@ test('a tap in the point chooser puts the cursor where the arrow keys would, and
   const at = await pagePoint(page, 350, 150, 350);
   await page.touchscreen.tap(at.x, at.y);
   await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a tap on the disc places the probe: in the still picture as the native click, in the running animation too',
+     async () => {
+  const page = await web.openPage(shared.browser, shared.server.url);
+  await web.press(page, ['KeyE', 'Enter']);  // both velocities 0: the still picture
+  await tap(page, 340, 160, 350);
+  await web.expectNative(page, probed.still.picture, 'the probe in the still picture');
+  // A disc turning in place: the tap finds it where it stands while the animation runs.
+  await web.press(page, ['Escape', 'KeyE', ...Array(10).fill('KeyL'), 'Enter']);
+  await page.keyboard.press('KeyX');
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  const probeInk = async () => {
+    const { width, rgba } = await web.canvasPixels(page);
+    let n = 0;
+    for (let y = 130; y <= 330; y++) {
+      for (let x = 250; x <= 390; x++) {
+        const i = (y * width + x) * 4;
+        if (rgba[i] === 85 && rgba[i + 1] === 255 && rgba[i + 2] === 85) n++;
+      }
+    }
+    return n;
+  };
+  assert.equal(await probeInk(), 0, 'no probe before the tap');
+  const before = (await taken(page)).pointer;
+  const at = await pagePoint(page, 340, 160, 350);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForFunction((n) => window.rotolamento.pointerTaken >= n, { timeout: 10000 }, before + 2);
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  await new Promise((resolve) => setTimeout(resolve, 200));  // a few frames drawn since
+  assert.ok(await probeInk() > 5, 'the probe on the turning disc');
   assert.deepEqual(page.errors, []);
   await page.close();
 });

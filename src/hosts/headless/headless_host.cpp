@@ -50,8 +50,10 @@ ScriptItem* HeadlessHost::CurrentItem() {
   return item_ ? &*item_ : nullptr;
 }
 
-void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
-  const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !pointer->Empty()); };
+void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool polled) {
+  // A screen that polls reads its pointer events after the wait whatever comes next: they
+  // hold up nothing, as a used-up event does not.
+  const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !polled && !pointer->Empty()); };
   if (const int signal_number = EndingSignal()) {
     EndRecording();
     std::fputs(("rotolamento: " + EndingSignalLine(signal_number) + "\n").c_str(), stderr);
@@ -73,6 +75,7 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer) {
       }
       if (pointer == nullptr) continue;  // used up: this screen does not take the pointer
       pointer->Push(event);
+      if (polled) continue;
       return;
     } else if (auto* figure = std::get_if<ScriptFigure>(&item->action)) {
       if (input_waiting()) return;
@@ -150,9 +153,10 @@ void HeadlessHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& point
 }
 
 void HeadlessHost::Delay(int ms, KeyboardBuffer& keys) {
-  Advance(keys, nullptr);
+  // Clicks come as the program lets time pass, as keys do; a poll alone takes none.
+  Advance(keys, polled_pointer_, true);
   now_ms_ += ms;
-  Advance(keys, nullptr);
+  Advance(keys, polled_pointer_, true);
 }
 
 void HeadlessHost::StartTone(int hz) {

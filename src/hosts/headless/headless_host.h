@@ -79,6 +79,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
   void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
+  void TakePointerWhilePolling(PointerQueue* pointer) override { polled_pointer_ = pointer; }
   void StartTone(int hz) override;
   void StopTone() override;
   void WriteLine(std::string_view text) override;
@@ -98,8 +99,9 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
 
  private:
   // One wait of the program: takes what the script has for this moment. The pointer goes
-  // into `pointer`, or is lost when the program does not take it (null).
-  void Advance(KeyboardBuffer& keys, PointerQueue* pointer);
+  // into `pointer`, or is lost when the program does not take it (null); `polled` when the
+  // program reads it only after the wait.
+  void Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool polled = false);
   // The item of the script now running, read when the one before is done; null at the end.
   ScriptItem* CurrentItem();
   void NextRepetition();
@@ -120,6 +122,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   FrameView frame_;
   PaletteChoice palette_choice_ = PaletteChoice::kDefault;
   int display_height_ = 0;
+  PointerQueue* polled_pointer_ = nullptr;  // takes the script's pointer in a Delay
   bool refuse_display_ = false;
   std::optional<RecordedTone> tone_;
   std::vector<RecordedTone> tones_;

@@ -131,36 +131,21 @@ class SdlHost final : public WindowHost {
 
   void PollKeys(KeyboardBuffer& keys) override {
     if (!window_) return;
+    const PointerTaker taking(pointer_, polled_pointer_);
     DrainEvents(keys);
     // The wait that follows shows the picture; only a loop that never waits gets it shown
     // here, once a refresh.
     if (Clock::now() >= last_drawn_ + window_->RefreshInterval()) ShowIfNeeded();
   }
 
-  void WaitForKey(KeyboardBuffer& keys) override {
-    if (!window_) throw ProgramEnd{0};  // no window, no keyboard: the wait could never end
-    for (;;) {
-      DrainEvents(keys);
-      ShowIfNeeded();
-      if (keys.CharacterWaiting() || (pointer_ != nullptr && !pointer_->Empty())) return;
-      SDL_Event event;
-      if (TitleTicking()) {
-        if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
-      } else if (SDL_WaitEventTimeout(&event, kEndingLookMs) == 1) {
-        HandleEvent(event, keys);
-      }
-    }
-  }
+  void WaitForKey(KeyboardBuffer& keys) override { WaitForInput(keys, nullptr); }
 
-  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
-    struct Taking {
-      PointerQueue*& taker;
-      ~Taking() { taker = nullptr; }
-    } taking{pointer_ = &pointer};
-    WaitForKey(keys);
-  }
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override { WaitForInput(keys, &pointer); }
+
+  void TakePointerWhilePolling(PointerQueue* pointer) override { polled_pointer_ = pointer; }
 
   void Delay(int ms, KeyboardBuffer& keys) override {
+    const PointerTaker taking(pointer_, polled_pointer_);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
     if (window_) {
       DrainEvents(keys);
@@ -192,6 +177,32 @@ class SdlHost final : public WindowHost {
   void WriteLine(std::string_view text) override { std::cout << Cp437ToUtf8(text) << std::endl; }
 
  private:
+  // Points pointer events at `taker` for as long as it lives, then at none.
+  struct PointerTaker {
+    PointerTaker(PointerQueue*& target, PointerQueue* taker) : target_(target) { target_ = taker; }
+    ~PointerTaker() { target_ = nullptr; }
+    PointerTaker(const PointerTaker&) = delete;
+    PointerTaker& operator=(const PointerTaker&) = delete;
+    PointerQueue*& target_;
+  };
+
+  // Waits for a key, or a pointer event when `pointer` takes them.
+  void WaitForInput(KeyboardBuffer& keys, PointerQueue* pointer) {
+    if (!window_) throw ProgramEnd{0};  // no window, no keyboard: the wait could never end
+    const PointerTaker taking(pointer_, pointer);
+    for (;;) {
+      DrainEvents(keys);
+      ShowIfNeeded();
+      if (keys.CharacterWaiting() || (pointer_ != nullptr && !pointer_->Empty())) return;
+      SDL_Event event;
+      if (TitleTicking()) {
+        if (SDL_WaitEventTimeout(&event, 200) == 1) HandleEvent(event, keys);
+      } else if (SDL_WaitEventTimeout(&event, kEndingLookMs) == 1) {
+        HandleEvent(event, keys);
+      }
+    }
+  }
+
   static int WholeMsUntil(Clock::time_point t) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
     return left < 0 ? 0 : static_cast<int>(left);
@@ -480,10 +491,11 @@ class SdlHost final : public WindowHost {
   PictureChanges shown_;        // the picture on the screen
   bool repaint_ = false;        // the window must be drawn again
   Clock::time_point last_drawn_{};
-  Clock::time_point last_asked_{};      // when the display was last asked for events
-  PointerQueue* pointer_ = nullptr;     // while the program takes the pointer
-  std::optional<SDL_FingerID> finger_;  // the finger down, acting as the mouse button
-  Uint16 key_mods_ = 0;                 // as of the last key event, in event order
+  Clock::time_point last_asked_{};          // when the display was last asked for events
+  PointerQueue* pointer_ = nullptr;         // while the program takes the pointer
+  PointerQueue* polled_pointer_ = nullptr;  // takes it while the program polls or lets time pass
+  std::optional<SDL_FingerID> finger_;      // the finger down, acting as the mouse button
+  Uint16 key_mods_ = 0;                     // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
   std::string recording_base_;         // the names the recording on takes

@@ -58,8 +58,8 @@ void TakeTypedKeys(KeyboardBuffer& keys) {
   }
 }
 
-// Pointer events the page heard during the program's present wait, when that wait takes them;
-// the page drops them at every other wait.
+// Pointer events the page heard during the program's present wait when that wait takes them,
+// or while it polls for a screen that takes them; the page drops them at every other wait.
 struct PointerInput {
   bool taken = false;
   int picture_height = kCanvasHeight;  // of the picture on the canvas
@@ -189,9 +189,19 @@ void WebHost::ShowIfChanged() {
   text_mode_shown_ = false;
 }
 
-void WebHost::PollKeys(KeyboardBuffer& keys) { TakeTypedKeys(keys); }
+void WebHost::PollKeys(KeyboardBuffer& keys) {
+  TakeTypedKeys(keys);
+  if (polled_pointer_ != nullptr) TakePointer(*polled_pointer_);
+}
+
+void WebHost::TakePointerWhilePolling(PointerQueue* pointer) {
+  polled_pointer_ = pointer;
+  Pointer().taken = pointer != nullptr;
+  Pointer().events.clear();
+}
 
 void WebHost::WaitForKey(KeyboardBuffer& keys) {
+  Pointer().taken = false;  // a wait for a key alone
   for (;;) {
     ShowIfChanged();  // again after every wake-up: the page may have switched the palette
     TakeTypedKeys(keys);
@@ -202,6 +212,7 @@ void WebHost::WaitForKey(KeyboardBuffer& keys) {
   }
   rotolamento_set_waiting(kRunning);
   last_deadline_ = -1e9;
+  Pointer().taken = polled_pointer_ != nullptr;
 }
 
 void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
@@ -218,7 +229,7 @@ void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
       throw ProgramEnd{0};
     }
   }
-  Pointer().taken = false;
+  Pointer().taken = polled_pointer_ != nullptr;
   rotolamento_set_waiting(kRunning);
   last_deadline_ = -1e9;
 }
@@ -324,6 +335,7 @@ void WebHost::Delay(int ms, KeyboardBuffer& keys) {
   }
   rotolamento_set_waiting(kRunning);
   TakeTypedKeys(keys);
+  if (polled_pointer_ != nullptr) TakePointer(*polled_pointer_);
   last_deadline_ = deadline;
 }
 
@@ -351,6 +363,8 @@ void WebHost::Reset() {
   ShowTimeButtons({});
   TypedKeys().clear();
   Pointer().events.clear();
+  Pointer().taken = false;
+  polled_pointer_ = nullptr;
   latest_ = FrameView{};
   shown_version_ = ~std::uint64_t{0};
   text_mode_shown_ = false;

@@ -35,6 +35,7 @@ class WebHost final : public Host {
   void WaitForKey(KeyboardBuffer& keys) override;
   void Delay(int ms, KeyboardBuffer& keys) override;
   void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override;
+  void TakePointerWhilePolling(PointerQueue* pointer) override;
   void OfferKeys(OfferedKeys keys) override;
   void StartTone(int hz) override;
   void StopTone() override;
@@ -66,8 +67,9 @@ class WebHost final : public Host {
   std::uint64_t shown_version_ = ~std::uint64_t{0};
   PaletteChoice shown_palette_ = PaletteChoice::kDefault;
   bool text_mode_shown_ = false;
-  std::vector<std::uint32_t> rgba_;  // the canvas, 4:3
-  double last_deadline_ = -1e9;      // where the last Delay ended, by the page's clock
+  std::vector<std::uint32_t> rgba_;         // the canvas, 4:3
+  double last_deadline_ = -1e9;             // where the last Delay ended, by the page's clock
+  PointerQueue* polled_pointer_ = nullptr;  // takes the pointer while the program polls
 };
 
 }  // namespace rotolamento

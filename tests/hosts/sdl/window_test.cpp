@@ -27,6 +27,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/sdl_window.h"
 #include "platform/palette.h"
+#include "scene/velocity_vectors.h"
 #include "support/gif_frames.h"
 #include "x_window_destroyer.h"
 
@@ -394,6 +395,41 @@ TEST_F(WindowRun, TheMouseDragsAnArrowAndChoosesAPoint) {
 
   xdotool("key --window " + window + " Escape");
   ASSERT_EQ(title_seen(), "");
+  xdotool("key --window " + window + " u");
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
+}
+
+// In the running animation (a disc turning in place, so it stands where the click goes), a
+// click on the disc places the probe and a click beside it removes it.
+TEST_F(WindowRun, AClickOnTheTurningDiscPlacesTheProbe) {
+  const std::string window = StartProgram({{"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_NE(window, "") << testing::ReadFile(Output() + ".err");
+  ASSERT_TRUE(testing::RunCommand(X11("xdotool windowsize " + window + " 1000 624"), 10s));
+  ASSERT_EQ(TitleScreenSeen(window, [](const Picture& shot) { return PictureRect(shot.width, shot.height); }), "");
+  const SDL_Rect r = PictureRect(1000, 624);
+  auto at = [&](int x, int y) {
+    return std::to_string(r.x + (x * 2 + 1) * r.w / 1280) + " " + std::to_string(r.y + (y * 2 + 1) * r.h / 700);
+  };
+  auto xdotool = [&](const std::string& commands) {
+    testing::RunCommand(X11("xdotool " + commands + " 2>/dev/null"), 10s);
+  };
+  xdotool("key --window " + window + " e");
+  std::this_thread::sleep_for(300ms);
+  xdotool("key --window " + window + " l l l l l l l l l l Return");
+  std::this_thread::sleep_for(300ms);
+  xdotool("key --window " + window + " x");
+  const auto probe_ink = [](const Picture& p) { return CountInPicture(p, 350, 250, 100, 390, 240, kProbeColour); };
+  const auto disc_drawn = [](const Picture& p) { return CountInPicture(p, 350, 250, 100, 390, 240, kYellow); };
+  ASSERT_EQ(AwaitPicture(window,
+                         [&](const Picture& p) {
+                           return disc_drawn(p) > 100 && probe_ink(p) == 0 ? "" : "no turning disc alone";
+                         }),
+            "");
+  xdotool("mousemove --window " + window + " " + at(340, 160) + " click 1");
+  EXPECT_EQ(AwaitPicture(window, [&](const Picture& p) { return probe_ink(p) > 5 ? "" : "no probe"; }), "");
+  xdotool("mousemove --window " + window + " " + at(60, 100) + " click 1");
+  EXPECT_EQ(AwaitPicture(window, [&](const Picture& p) { return probe_ink(p) == 0 ? "" : "the probe stays"; }), "");
+  xdotool("key --window " + window + " Escape");
   xdotool("key --window " + window + " u");
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
 }
