@@ -3,9 +3,11 @@
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/kinematics.h"
+#include "motion/motion_readout.h"
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
+#include "scene/motion_words.h"
 #include "shell/graphics_modes.h"
 #include "shell/view_name.h"
 #include "trajectory/point_chooser.h"
@@ -141,9 +143,12 @@ void HandleKey(App& app) {
 void RunExecution(App& app) {
   MotionState& m = app.m;
   BeginExecution(m);
+  MotionAnnouncer announcer;
   for (;;) {
     SetUpRun(app);
     for (;;) {
+      // Once a key at most: what it says changes only with the velocities or the box.
+      if (const auto line = announcer.Next(app.text, ReadMotion(m), m.ShowValues)) app.con.ReadAloud(*line);
       if (BothVelocitiesZero(m)) {
         const ViewScope view(app, ExecutionView::kStill);
         app.con.OfferKeys(OfferedKeysOf(app.text, legends::kStillPicture));
@@ -156,7 +161,10 @@ void RunExecution(App& app) {
       if (m.Command == CmdF3 || m.Command == CmdEsc) break;
     }
     app.gfx.CloseGraph();
-    if (m.Command == CmdEsc) return;
+    if (m.Command == CmdEsc) {
+      app.con.ReadAloud("");  // no motion on view to tell of
+      return;
+    }
   }
 }
 
