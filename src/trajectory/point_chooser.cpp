@@ -29,6 +29,8 @@ void DrawChooser(App& app, CursorOffset cursor) {
   const double y = 170 - cursor.dy * a;
   g.Line(x, Round(y - 3), x, Round(y + 3));
   g.Line(x - 3, Round(y), x + 3, Round(y));
+  // A host may draw it larger over the picture, where 7 pixels are too small to see.
+  app.con.ShowCursor(CursorSpot{x - 3, Round(y) - 3, 7, 7, g.Height()});
   DrawStatusFrame(app);
   DrawLegend(g, app.text, legends::kPointChooser);
   g.SetTextStyle(0, 0, 0);
@@ -46,6 +48,13 @@ bool ReadKeyOrClick(App& app, CursorOffset& cursor) {
   for (;;) {
     const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
     if (!pointer) return true;
+    // A drag moves the cursor along with it and confirms nothing.
+    if (pointer->action == PointerAction::kMove) {
+      const auto dragged_to = CursorNearestTo(pointer->x, pointer->y, m.AspectRatio);
+      if (!dragged_to || *dragged_to == cursor) continue;
+      cursor = *dragged_to;
+      return false;
+    }
     if (pointer->action != PointerAction::kPress) continue;
     // A click where the cursor already is confirms: a second click on it, or both clicks of
     // a double click, the first of which brought it there.
@@ -125,6 +134,7 @@ void ChoosePoint(App& app) {
     cursor = MoveCursor(cursor, m.Command);
     if (m.Command == CmdEnter || m.Command == CmdEsc || typed('A') || typed('C')) break;
   }
+  app.con.ShowCursor(std::nullopt);
   if (m.Command == CmdEnter) {
     m.PointRadius = std::sqrt(static_cast<double>(cursor.dx * cursor.dx + cursor.dy * cursor.dy));
     m.PointAngle = PointAngleOf(cursor, m.PointAngle);
