@@ -38,7 +38,7 @@ constexpr LegendPiece Separator(std::string_view mark, double x) {
 inline constexpr LegendKey kTitleKeys[] = {
     {Fixed("I"), KeyStroke::Plain('I'), TextId::kPageKeyTitleIntro}, {Fixed("E"), KeyStroke::Plain('E'), TextId::kPageKeyTitleRun}, {Fixed("U"), KeyStroke::Plain('U'), TextId::kPageKeyTitleExit}};
 inline constexpr Legend kTitle{kTitleKeys, {}};
-inline constexpr LegendKey kIntroductionKeys[] = {{{TextId::kKeyAnyIntro, {}}, kOther, TextId::kPageKeyContinue}};
+inline constexpr LegendKey kIntroductionKeys[] = {{{TextId::kKeyAnyIntro, {}}, kOther, TextId::kPageKeyToTitle}};
 inline constexpr Legend kIntroduction{kIntroductionKeys, {}};
 inline constexpr LegendKey kVelocityEntryKeys[] = {{Fixed("O"), KeyStroke::Plain('O'), TextId::kPageKeyCentreLeft},
                                                    {Fixed("P"), KeyStroke::Plain('P'), TextId::kPageKeyCentreRight},

@@ -180,8 +180,11 @@ Module['page'] = (function () {
   var taken = {};      // codes whose keydown went to the program: their keyup is kept too
 
   var MODIFIERS = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'NumLock'];
+  // Panels over the page that take the keys while open (guardKeys): true when a key is theirs.
+  var keyGuards = [];
 
   function keyDown(event) {
+    for (var i = 0; i < keyGuards.length; i++) if (keyGuards[i](event)) return;
     speaker.unlock();
     // Dimmed, the picture does not have the keyboard: a key gives it back, and is only that.
     // Enter, Space and Tab stay with a button that has the focus.
@@ -248,6 +251,12 @@ Module['page'] = (function () {
   var ACTIONS = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2 };
   var heldPointer = null;
   var firstInput = null;
+  // Another way for the pointer to reach the program (routePointer): true when it took the event.
+  var pointerRoute = null;
+
+  function sendPointer(action, x, y) {
+    if (Module['_rotolamento_pointer'](action, x, y) === 1) wakeForInput();
+  }
 
   function canvasPoint(event) {
     var box = canvas.getBoundingClientRect();
@@ -272,7 +281,8 @@ Module['page'] = (function () {
     }
     if (event.type === 'pointerup' || event.type === 'pointercancel') heldPointer = null;
     if (!Module['calledRun'] || state.ended) return;
-    if (Module['_rotolamento_pointer'](ACTIONS[event.type], at[0], at[1]) === 1) wakeForInput();
+    if (pointerRoute !== null && pointerRoute(event, at, sendPointer)) return;
+    sendPointer(ACTIONS[event.type], at[0], at[1]);
   }
   for (var type in ACTIONS) canvas.addEventListener(type, pointer);
 
@@ -706,5 +716,9 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
+    // For the page's other parts (page_aids.js).
+    state: state, canvas: canvas, fitPicture: fitPicture,
+    guardKeys: function (guard) { keyGuards.push(guard); },
+    routePointer: function (route) { pointerRoute = route; },
   };
 })();

@@ -30,6 +30,8 @@ class WebHost final : public Host {
   void StopTone() override;
   void WriteLine(std::string_view text) override;
   void UseTexts(const TextTable& texts) override;
+  void ReadAloud(std::string_view line) override;
+  void ShowCursor(std::optional<CursorSpot> spot) override;
 
   // The labels of the longest row of keys a screen offers: the page keeps room for it.
   void KeepRoomForKeys(OfferedKeys keys);

@@ -31,7 +31,21 @@ mergeInto(LibraryManager.library, {
   },
   // The page's own texts in the program's language, NAME=TEXT a line.
   rotolamento_page_texts: function (texts) {
-    Module['page'].useTexts(UTF8ToString(texts));
+    var lines = UTF8ToString(texts);
+    Module['page'].useTexts(lines);
+    Module['pageAids'].useTexts(lines);
+  },
+  // The keys of the screen on view with what each does, LABEL<tab>WORDS a line.
+  rotolamento_offer_help: function (lines) {
+    Module['pageAids'].offerHelp(UTF8ToString(lines));
+  },
+  // A line for the screen reader's live region.
+  rotolamento_read_aloud: function (line) {
+    Module['pageAids'].readAloud(UTF8ToString(line));
+  },
+  // Where the pointing cursor stands on the canvas; a width of 0 when there is none.
+  rotolamento_show_cursor: function (x, y, width, height) {
+    Module['pageAids'].showCursor(width > 0 ? { x: x, y: y, width: width, height: height } : null);
   },
   rotolamento_longest_keys: function (labels) {
     Module['page'].longestKeys(UTF8ToString(labels));
