@@ -11,7 +11,7 @@ Module['pageAids'] = (function () {
   var TEXT = { close: '', more: '', help: '', helpHeading: '', helpAllKeys: '', helpClosedKeys: '' };
 
   // reading: what the live region says; readings: how many times it has changed.
-  // cursorMark: the larger cursor's box in CSS pixels of the page, null when not drawn.
+  // cursorMark: the larger cursor's box on the screen (CSS pixels), null when not drawn.
   // helpOpen: whether the help panel is open; barMenu: the ids of the bar's items in the menu.
   state.reading = '';
   state.readings = 0;
@@ -57,7 +57,8 @@ Module['pageAids'] = (function () {
     mark.style.width = box.width + 'px';
     mark.style.height = box.height + 'px';
     mark.hidden = false;
-    state.cursorMark = box;
+    var shownAt = mark.getBoundingClientRect();
+    state.cursorMark = { left: shownAt.left, top: shownAt.top, width: shownAt.width, height: shownAt.height };
   }
   new MutationObserver(placeMark).observe(canvas, { attributes: true, attributeFilter: ['style', 'width', 'height'] });
 
