@@ -35,8 +35,9 @@ constexpr LegendPiece Separator(std::string_view mark, double x) {
 }
 
 // The title menu and the introduction name their keys in their own texts.
-inline constexpr LegendKey kTitleKeys[] = {
-    {Fixed("I"), KeyStroke::Plain('I'), TextId::kPageKeyTitleIntro}, {Fixed("E"), KeyStroke::Plain('E'), TextId::kPageKeyTitleRun}, {Fixed("U"), KeyStroke::Plain('U'), TextId::kPageKeyTitleExit}};
+inline constexpr LegendKey kTitleKeys[] = {{Fixed("I"), KeyStroke::Plain('I'), TextId::kPageKeyTitleIntro},
+                                           {Fixed("E"), KeyStroke::Plain('E'), TextId::kPageKeyTitleRun},
+                                           {Fixed("U"), KeyStroke::Plain('U'), TextId::kPageKeyTitleExit}};
 inline constexpr Legend kTitle{kTitleKeys, {}};
 inline constexpr LegendKey kIntroductionKeys[] = {{{TextId::kKeyAnyIntro, {}}, kOther, TextId::kPageKeyToTitle}};
 inline constexpr Legend kIntroduction{kIntroductionKeys, {}};
@@ -98,15 +99,19 @@ inline constexpr Legend kAnimation{kAnimationKeys, kAnimationLines};
 inline constexpr LegendKey kStartPromptKeys[] = {{{TextId::kKeyAnyStart, {}}, kOther, TextId::kPageKeyStart}};
 inline constexpr Legend kStartPrompt{kStartPromptKeys, {}};
 
-inline constexpr LegendKey kStillPictureKeys[] = {
-    {Fixed("F3"), KeyStroke::Extended(61)}, {kEscName, kEsc, TextId::kPageKeyToTitle}, {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues}};
+inline constexpr LegendKey kStillPictureKeys[] = {{Fixed("F3"), KeyStroke::Extended(61)},
+                                                  {kEscName, kEsc, TextId::kPageKeyToTitle},
+                                                  {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues}};
 inline constexpr LegendPiece kStillPicturePieces[] = {Key(0, 100), Words(TextId::kStillNewVelocities, 115)};
 inline constexpr LegendLine kStillPictureLines[] = {{327, kBottomLeft, kBottomRight, kStillPicturePieces}};
 inline constexpr Legend kStillPicture{kStillPictureKeys, kStillPictureLines};
 
 // The options menu and the point chooser show their arrows beside the line, from the 8x8 font.
-inline constexpr LegendKey kOptionsMenuKeys[] = {
-    {Fixed("↑"), kUp, TextId::kOptionsLegendChoose}, {Fixed("↓"), kDown, TextId::kOptionsLegendChoose}, {kSpaceName, kSpace}, {kReturnName, kEnter}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
+inline constexpr LegendKey kOptionsMenuKeys[] = {{Fixed("↑"), kUp, TextId::kOptionsLegendChoose},
+                                                 {Fixed("↓"), kDown, TextId::kOptionsLegendChoose},
+                                                 {kSpaceName, kSpace},
+                                                 {kReturnName, kEnter},
+                                                 {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kOptionsMenuPieces[] = {Words(TextId::kOptionsLegendChoose, 110), Key(2, 236),
                                                      Words(TextId::kOptionsLegendChange, 274.875), Key(3, 438.625),
                                                      Words(TextId::kOptionsLegendConfirm, 482.125)};
@@ -128,14 +133,16 @@ inline constexpr LegendPiece kPointChooserPieces[] = {Words(TextId::kChooserLege
 inline constexpr LegendLine kPointChooserLines[] = {{326, 110, kBottomRight, kPointChooserPieces}};
 inline constexpr Legend kPointChooser{kPointChooserKeys, kPointChooserLines};
 
-inline constexpr LegendKey kFreezeFrameKeys[] = {{kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
+inline constexpr LegendKey kFreezeFrameKeys[] = {
+    {kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kFreezeFramePieces[] = {Key(0, 173), Words(TextId::kFreezeLegendPassage, 215), Key(1, 329),
                                                      Words(TextId::kFreezeLegendResume, 458.875)};
 inline constexpr LegendLine kFreezeFrameLines[] = {{327, kBottomLeft, kBottomRight, kFreezeFramePieces}};
 inline constexpr Legend kFreezeFrame{kFreezeFrameKeys, kFreezeFrameLines};
 
 // The passage's bar asks for any key in words alone.
-inline constexpr LegendKey kFramePassageKeys[] = {{{TextId::kKeyAnyPassage, {}}, kOther, TextId::kPageKeyContinue}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
+inline constexpr LegendKey kFramePassageKeys[] = {{{TextId::kKeyAnyPassage, {}}, kOther, TextId::kPageKeyContinue},
+                                                  {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr Legend kFramePassage{kFramePassageKeys, {}};
 
 inline constexpr LegendKey kCentrodeRollingKeys[] = {
@@ -156,9 +163,13 @@ inline constexpr LegendLine kCentrodeRollingPausedLines[] = {
 inline constexpr Legend kCentrodeRollingPaused{kCentrodeRollingPausedKeys, kCentrodeRollingPausedLines};
 
 // The stepping pause: a frame at a time either way, the first and the latest frame kept.
-inline constexpr LegendKey kSteppingPauseKeys[] = {
-    {Fixed("→"), kRight},  {Fixed("←"), kLeft},  {kHomeName, kHome}, {{TextId::kKeyEnd, {}}, KeyStroke::Extended(79)},
-    {kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
+inline constexpr LegendKey kSteppingPauseKeys[] = {{Fixed("→"), kRight},
+                                                   {Fixed("←"), kLeft},
+                                                   {kHomeName, kHome},
+                                                   {{TextId::kKeyEnd, {}}, KeyStroke::Extended(79)},
+                                                   {kReturnName, kEnter},
+                                                   {kOtherName, kOther},
+                                                   {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kSteppingPausePieces[] = {
     Key(0, 67),  Words(TextId::kStepLegendForward, 79),  Key(1, 131), Words(TextId::kStepLegendBack, 143),
     Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 297),

@@ -45,7 +45,8 @@ std::string MotionInWords(const TextTable& text, const MotionReadout& r, bool wi
     value(TextId::kValuesIcrFromGuide, *r.icr_from_guide_px, TextId::kValuesUnitLength);
   }
   if (r.point_speed_px) {
-    if (r.point_icr_distance_px) value(TextId::kValuesPointDistance, *r.point_icr_distance_px, TextId::kValuesUnitLength);
+    if (r.point_icr_distance_px)
+      value(TextId::kValuesPointDistance, *r.point_icr_distance_px, TextId::kValuesUnitLength);
     value(TextId::kValuesPointSpeed, r.point_speed_px->per_second, TextId::kValuesUnitSpeed);
   }
   return line;

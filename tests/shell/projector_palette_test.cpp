@@ -176,7 +176,8 @@ TEST(Palettes, TheHighlightedOptionStandsOutOfTheOthersInTheProjectorPalette) {
     EXPECT_EQ(run.figures.size(), 1u);
     const HeadlessFigure& f = run.figures.at(0);
     const auto at = [&f](int x, int y) {
-      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)) * 3;
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)) * 3;
       return Rgb{f.rgb[i], f.rgb[i + 1], f.rgb[i + 2]};
     };
     const Rgb ground = at(5, f.height / 2);

@@ -107,16 +107,16 @@ TEST(ScreenKeys, EachButtonSaysWhatItDoes) {
   using namespace legends;
   const TextTable& italian = TextTable::Italian();
   const auto keys = [&](const Legend& legend) { return OfferedKeysOf(italian, legend); };
-  EXPECT_EQ(keys(kAnimation)[2].description, "decsec/frame:");    // Pag↑, before the words it shares with Pag↓
-  EXPECT_EQ(keys(kAnimation)[3].description, "decsec/frame:");    // Pag↓
-  EXPECT_EQ(keys(kAnimation)[0].description, "pixel/frame:");     // +
+  EXPECT_EQ(keys(kAnimation)[2].description, "decsec/frame:");  // Pag↑, before the words it shares with Pag↓
+  EXPECT_EQ(keys(kAnimation)[3].description, "decsec/frame:");  // Pag↓
+  EXPECT_EQ(keys(kAnimation)[0].description, "pixel/frame:");   // +
   EXPECT_EQ(keys(kAnimation)[9].description, "scelta punti per traiettorie");  // F5, on the second row
-  EXPECT_EQ(keys(kAnimation)[11].description, "torna al menu iniziale");      // ESC, whose box says "new"
-  EXPECT_EQ(keys(kFreezeFrame)[1].description, "riavvia");        // any other key
+  EXPECT_EQ(keys(kAnimation)[11].description, "torna al menu iniziale");       // ESC, whose box says "new"
+  EXPECT_EQ(keys(kFreezeFrame)[1].description, "riavvia");                     // any other key
   EXPECT_EQ(keys(kVelocityEntry)[0].description, "velocità del centro: freccia verso sinistra");  // O
   EXPECT_EQ(keys(kTitle)[2].description, "uscita dal programma");
-  for (const Language language : {Language::kItalian, Language::kEnglish, Language::kSpanish, Language::kFrench,
-                                  Language::kGerman}) {
+  for (const Language language :
+       {Language::kItalian, Language::kEnglish, Language::kSpanish, Language::kFrench, Language::kGerman}) {
     for (const Legend* legend : kEveryLegend) {
       for (const OfferedKey& k : OfferedKeysOf(TextTable::Builtin(language), *legend)) {
         EXPECT_FALSE(k.description.empty()) << CodeOf(language) << ": " << k.label;

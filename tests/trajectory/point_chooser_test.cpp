@@ -311,8 +311,8 @@ TEST(ChooserRun, TellsTheHostWhereTheCursorIsUntilItCloses) {
   EXPECT_EQ(last->picture_height, 350);
   // One call for each place, not one for every redraw.
   for (std::size_t i = 1; i < host.spots.size(); ++i) {
-    EXPECT_FALSE(host.spots[i].has_value() && host.spots[i - 1].has_value() && host.spots[i]->y == host.spots[i - 1]->y &&
-                 host.spots[i]->x == host.spots[i - 1]->x);
+    EXPECT_FALSE(host.spots[i].has_value() && host.spots[i - 1].has_value() &&
+                 host.spots[i]->y == host.spots[i - 1]->y && host.spots[i]->x == host.spots[i - 1]->x);
   }
 }
 
