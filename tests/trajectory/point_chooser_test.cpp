@@ -231,6 +231,7 @@ TEST(ChooserRun, AClickAndTheKeysReachingTheSameCursorChooseTheSamePoint) {
       {"click:350,150 click:320,170 shot:chooser click:320,170", "shot:chooser Enter"},  // back to the centre
       {"click:350,150 Left shot:chooser Enter", "Right*14 Up*13 shot:chooser Enter"},    // the keys carry on
       {"drag:300,200,350,150 shot:chooser Enter", "Right*15 Up*13 shot:chooser Enter"},  // dragged along
+      {"drag:320,170,350,150 shot:chooser Enter", "Right*15 Up*13 shot:chooser Enter"},  // off the cursor: no choice
   };
   for (const Case& c : cases) {
     const Choice clicked = Choose(c.clicks);
@@ -281,6 +282,35 @@ TEST(ChooserRun, APressQueuedBeforeItOpensIsUsedUp) {
   EXPECT_EQ(StateNumber(after, "PointRadius"), 0) << "the centre, where the cursor starts";
   const auto plain = RunHeadless("E P*10 Enter x wait:50 F5 shot:chooser");
   EXPECT_TRUE(inner.KeptShots()[0].pixels == plain.Shot("chooser").pixels) << "the cursor where it starts";
+}
+
+// A pointer passing over the chooser with no button held (a window hears every move) leaves the
+// cursor where it is.
+class HoverHost final : public testing::RelayHost {
+ public:
+  using RelayHost::RelayHost;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
+    if (++waits_ == 12) {  // the chooser's first wait: the velocity entry took 11 keys
+      for (int x = 300; x <= 360; x += 8) pointer.Push({PointerAction::kMove, x, 150});
+      return;
+    }
+    RelayHost::WaitForKeyOrPointer(keys, pointer);
+  }
+
+ private:
+  int waits_ = 0;
+};
+
+TEST(ChooserRun, APointerPassingOverItMovesNothing) {
+  HeadlessHost inner(ParseKeyScript("E P*10 Enter x wait:50 F5 Enter wait:50 shot:after"), "", nullptr);
+  HoverHost host(inner);
+  ProgramOptions options;
+  options.check_integrity = false;
+  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  EXPECT_EQ(RunProgram(host, options), 0);
+  ASSERT_EQ(inner.KeptShots().size(), 1u);
+  EXPECT_TRUE(StateBool(inner.KeptShots()[0], "PointChosen"));
+  EXPECT_EQ(StateNumber(inner.KeptShots()[0], "PointRadius"), 0) << "the centre, where the cursor starts";
 }
 
 // The host hears where the cursor stands as it moves, and that it is gone once the chooser

@@ -80,6 +80,9 @@ Module['pageAids'] = (function () {
     if (event.type === 'pointermove') {
       var cssPerPixel = canvas.offsetWidth / canvas.width;
       if (!drag.moved && Math.hypot(dx, dy) * cssPerPixel < DRAG_START_PX) return true;
+      // The chooser follows a held pointer: held by a press in the corner, where it takes no
+      // cursor, so that the drag neither moves the cursor under the finger nor confirms it.
+      if (!drag.moved) send(0, 0, 0);
       drag.moved = true;
       var x = Math.round(drag.cursor[0] + dx), y = Math.round(drag.cursor[1] + dy);
       send(1, Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1));
