@@ -1,8 +1,6 @@
 #include "scene/motion_words.h"
 
 namespace rotolamento {
-namespace {
-
 TextId KindWords(MotionKind kind) {
   switch (kind) {
     case MotionKind::kAtRest: return TextId::kValuesKindAtRest;
@@ -13,6 +11,8 @@ TextId KindWords(MotionKind kind) {
   }
   return TextId::kValuesKindAtRest;
 }
+
+namespace {
 
 TextId PlaceWords(const MotionReadout& r) {
   switch (r.icr_place) {

@@ -10,6 +10,9 @@
 
 namespace rotolamento {
 
+// The name of a kind of motion, as the values box and the words read aloud give it.
+TextId KindWords(MotionKind kind);
+
 // One line in UTF-8, "; " between its parts.
 std::string MotionInWords(const TextTable& text, const MotionReadout& r, bool with_values);
 

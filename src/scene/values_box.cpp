@@ -6,6 +6,7 @@
 
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
+#include "scene/motion_words.h"
 
 namespace rotolamento {
 namespace {
@@ -21,24 +22,13 @@ struct BoxLine {
   std::string_view after_label = {};
 };
 
-TextId KindText(MotionKind kind) {
-  switch (kind) {
-    case MotionKind::kAtRest: return TextId::kValuesKindAtRest;
-    case MotionKind::kPureRolling: return TextId::kValuesKindPureRolling;
-    case MotionKind::kRollingAndSliding: return TextId::kValuesKindRollingSliding;
-    case MotionKind::kPureSliding: return TextId::kValuesKindPureSliding;
-    case MotionKind::kTurningAboutCentre: return TextId::kValuesKindTurning;
-  }
-  return TextId::kValuesKindAtRest;
-}
-
 std::vector<BoxLine> LinesOf(const App& app, const MotionReadout& r) {
   const TextTable& t = app.text;
   const auto value = [&](double v, TextId unit) { return t.Decimal(v, 1) + " " + t(unit); };
   std::vector<BoxLine> lines;
   // The way the centre moves, as an arrow of the code page, after the kind of motion.
   const std::string_view way = r.direction > 0 ? " \x1A" : (r.direction < 0 ? " \x1B" : "");
-  lines.push_back({KindText(r.kind), "", kYellow, way});
+  lines.push_back({KindWords(r.kind), "", kYellow, way});
   lines.push_back(
       {TextId::kValuesCentreSpeed, value(r.centre_velocity_px.per_second, TextId::kValuesUnitSpeed), kWhite});
   lines.push_back(
