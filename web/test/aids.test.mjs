@@ -107,6 +107,14 @@ test('"?" opens the keys of the screen on view with what they do; keys do not re
                                            'P: velocità del centro: freccia verso destra']);
   await page.click('#help-close');
   await page.waitForFunction(() => !window.rotolamento.helpOpen, { timeout: 5000 });
+  // After the end, the page's own key.
+  await web.press(page, ['Enter']);
+  await pressMoving(page, ['KeyX', 'Escape']);
+  await page.keyboard.press('KeyU');
+  await page.waitForFunction(() => window.rotolamento.ended, { timeout: 10000 });
+  await page.click('#help-button');
+  assert.deepEqual((await helpPanel(page)).keys, ['Ricomincia: programma terminato: premi un tasto per ricominciare']);
+  await page.keyboard.press('Escape');
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });

@@ -8,7 +8,7 @@ Module['pageAids'] = (function () {
   var base = Module['page'];
   var state = base.state;
   var canvas = base.canvas;
-  var TEXT = { close: '', more: '', help: '', helpHeading: '', helpAllKeys: '', helpClosedKeys: '' };
+  var TEXT = { close: '', more: '', help: '', helpHeading: '', helpAllKeys: '', helpClosedKeys: '', restart: '', ended: '' };
 
   // reading: what the live region says; readings: how many times it has changed.
   // cursorMark: the larger cursor's box on the screen (CSS pixels), null when not drawn.
@@ -112,7 +112,9 @@ Module['pageAids'] = (function () {
   function fillHelp() {
     var list = document.getElementById('help-keys');
     list.textContent = '';
-    helpKeys.forEach(function (key) {
+    // After the end the program offers nothing: the page's own key starts it anew.
+    var keys = state.ended ? [[TEXT.restart, TEXT.ended]] : helpKeys;
+    keys.forEach(function (key) {
       var term = document.createElement('dt');
       term.textContent = key[0];
       var words = document.createElement('dd');
