@@ -56,23 +56,24 @@ inline constexpr Legend kEscBox{kEscKeys, kEscLines};
 
 // The animation: its speeds on the top bar (the numbers are the frame wait and the step), the
 // other keys in two rows at the bottom.
-inline constexpr LegendKey kAnimationKeys[] = {{Fixed("+"), KeyStroke::Plain('+')},
-                                               {Fixed("-"), KeyStroke::Plain('-')},
-                                               {{TextId::kKeyPgup, {}}, KeyStroke::Extended(73)},
-                                               {{TextId::kKeyPgdn, {}}, KeyStroke::Extended(81)},
-                                               {kHomeName, kHome},
-                                               {kSpaceName, kSpace},
-                                               {kReturnName, kEnter},
-                                               {Fixed("F1"), KeyStroke::Extended(59)},
-                                               {Fixed("F3"), KeyStroke::Extended(61)},
-                                               {Fixed("F5"), KeyStroke::Extended(63)},
-                                               {Fixed("F7"), KeyStroke::Extended(65)},
-                                               {kEscName, kEsc, TextId::kPageKeyToTitle},
-                                               // The lesson's keys: on the page's buttons, not on the bars.
-                                               {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues},
-                                               {Fixed("W"), KeyStroke::Plain('W'), TextId::kPageKeyVectors},
-                                               {Fixed("←"), kLeft, TextId::kPageKeyStepBack},
-                                               {Fixed("→"), kRight, TextId::kPageKeyStepForward}};
+inline constexpr LegendKey kAnimationKeys[] = {
+    {Fixed("+"), KeyStroke::Plain('+'), TextId::kPageKeyMorePixels},
+    {Fixed("-"), KeyStroke::Plain('-'), TextId::kPageKeyFewerPixels},
+    {{TextId::kKeyPgup, {}}, KeyStroke::Extended(73), TextId::kPageKeyLongerWait},
+    {{TextId::kKeyPgdn, {}}, KeyStroke::Extended(81), TextId::kPageKeyShorterWait},
+    {kHomeName, kHome},
+    {kSpaceName, kSpace},
+    {kReturnName, kEnter},
+    {Fixed("F1"), KeyStroke::Extended(59)},
+    {Fixed("F3"), KeyStroke::Extended(61)},
+    {Fixed("F5"), KeyStroke::Extended(63)},
+    {Fixed("F7"), KeyStroke::Extended(65)},
+    {kEscName, kEsc, TextId::kPageKeyToTitle},
+    // The lesson's keys: on the page's buttons, not on the bars.
+    {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues},
+    {Fixed("W"), KeyStroke::Plain('W'), TextId::kPageKeyVectors},
+    {Fixed("←"), kLeft, TextId::kPageKeyStepBack},
+    {Fixed("→"), kRight, TextId::kPageKeyStepForward}};
 inline constexpr LegendPiece kSpeedPieces[] = {Words(TextId::kStatusTopHeading, 5),
                                                Key(2, 296),
                                                Separator(",", 322.375),

@@ -196,9 +196,13 @@ enum class TextId : std::uint16_t {
   kPageKeyStepForward,
   kPageKeyStepBack,
   kPageKeyToTitle,
+  kPageKeyMorePixels,
+  kPageKeyFewerPixels,
+  kPageKeyLongerWait,
+  kPageKeyShorterWait,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 189;
+inline constexpr std::size_t kTextCount = 193;
 
 }  // namespace rotolamento

@@ -194,6 +194,10 @@ const BuiltinTexts kGermanTexts = {{
     "Bild für Bild, ein Bild vorwärts",  // PAGE_KEY_STEP_FORWARD
     "Bild für Bild, ein Bild zurück",  // PAGE_KEY_STEP_BACK
     "zurück zum Startmenü",  // PAGE_KEY_TO_TITLE
+    "ein Pixel mehr pro Bild: schneller",  // PAGE_KEY_MORE_PIXELS
+    "ein Pixel weniger pro Bild: langsamer",  // PAGE_KEY_FEWER_PIXELS
+    "eine Zehntelsekunde mehr zwischen den Bildern: langsamer",  // PAGE_KEY_LONGER_WAIT
+    "eine Zehntelsekunde weniger zwischen den Bildern: schneller",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -194,6 +194,10 @@ const BuiltinTexts kEnglishTexts = {{
     "frame by frame, one frame forward",  // PAGE_KEY_STEP_FORWARD
     "frame by frame, one frame back",  // PAGE_KEY_STEP_BACK
     "back to the title menu",  // PAGE_KEY_TO_TITLE
+    "one pixel more per frame: faster",  // PAGE_KEY_MORE_PIXELS
+    "one pixel less per frame: slower",  // PAGE_KEY_FEWER_PIXELS
+    "a tenth of a second more between frames: slower",  // PAGE_KEY_LONGER_WAIT
+    "a tenth of a second less between frames: faster",  // PAGE_KEY_SHORTER_WAIT
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -194,6 +194,10 @@ const BuiltinTexts kSpanishTexts = {{
     "fotograma a fotograma, uno adelante",  // PAGE_KEY_STEP_FORWARD
     "fotograma a fotograma, uno atrás",  // PAGE_KEY_STEP_BACK
     "volver al menú inicial",  // PAGE_KEY_TO_TITLE
+    "un píxel más por fotograma: más rápido",  // PAGE_KEY_MORE_PIXELS
+    "un píxel menos por fotograma: más lento",  // PAGE_KEY_FEWER_PIXELS
+    "una décima de segundo más entre fotogramas: más lento",  // PAGE_KEY_LONGER_WAIT
+    "una décima de segundo menos entre fotogramas: más rápido",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -194,6 +194,10 @@ const BuiltinTexts kFrenchTexts = {{
     "image par image, une image en avant",  // PAGE_KEY_STEP_FORWARD
     "image par image, une image en arrière",  // PAGE_KEY_STEP_BACK
     "retour au menu d'accueil",  // PAGE_KEY_TO_TITLE
+    "un pixel de plus par image : plus rapide",  // PAGE_KEY_MORE_PIXELS
+    "un pixel de moins par image : plus lent",  // PAGE_KEY_FEWER_PIXELS
+    "un dixième de seconde de plus entre les images : plus lent",  // PAGE_KEY_LONGER_WAIT
+    "un dixième de seconde de moins entre les images : plus rapide",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

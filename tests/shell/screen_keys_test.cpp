@@ -102,14 +102,13 @@ TEST(ScreenKeys, EachButtonSendsTheKeyItsLabelNames) {
 
 // A help panel lists every key the screen offers with what it does: the words a legend puts
 // after the key where it has them (a slip there would name the wrong action), its own words
-// where it has none, in every language the program carries.
+// where it has none or where its words are shared, in every language the program carries.
 TEST(ScreenKeys, EachButtonSaysWhatItDoes) {
   using namespace legends;
   const TextTable& italian = TextTable::Italian();
   const auto keys = [&](const Legend& legend) { return OfferedKeysOf(italian, legend); };
-  EXPECT_EQ(keys(kAnimation)[2].description, "decsec/frame:");  // Pag↑, before the words it shares with Pag↓
-  EXPECT_EQ(keys(kAnimation)[3].description, "decsec/frame:");  // Pag↓
-  EXPECT_EQ(keys(kAnimation)[0].description, "pixel/frame:");   // +
+  EXPECT_EQ(keys(kAnimation)[5].description, "fermo immagine");  // SPAZIO, first on the bottom rows
+  EXPECT_EQ(keys(kAnimation)[3].description, "un decimo di secondo in meno tra i fotogrammi: più veloce");  // Pag↓
   EXPECT_EQ(keys(kAnimation)[9].description, "scelta punti per traiettorie");  // F5, on the second row
   EXPECT_EQ(keys(kAnimation)[11].description, "torna al menu iniziale");       // ESC, whose box says "new"
   EXPECT_EQ(keys(kFreezeFrame)[1].description, "riavvia");                     // any other key
