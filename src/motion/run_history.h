@@ -10,6 +10,9 @@ namespace rotolamento {
 
 struct MotionState;
 
+// Where a frame came on screen first: in the animation, or as a step on in the stepping pause.
+enum class FrameShown : std::uint8_t { kAnimation, kStep };
+
 // What a frame of the animation is drawn from, besides what stays fixed for a run.
 struct FrameRecord {
   double DiscX = 0.0;
@@ -19,6 +22,7 @@ struct FrameRecord {
   std::uint32_t path_size = 0;
   std::uint8_t PixelsPerFrame = 0;
   std::uint8_t FrameDelay = 0;
+  FrameShown shown = FrameShown::kAnimation;
 };
 
 class RunHistory {
@@ -29,23 +33,35 @@ class RunHistory {
   RunHistory() = default;
   explicit RunHistory(std::size_t max_frames) : max_frames_(max_frames) {}
 
-  // The state as it is about to be drawn as the next frame.
-  void Record(const MotionState& m);
+  // The state as it is about to be drawn as the next frame, which is then the frame on view.
+  void Record(const MotionState& m, FrameShown shown = FrameShown::kAnimation);
   // Puts the state back to frame `index` (0 is the oldest kept), the traced path cut back to
-  // what it held then; drawing it then gives that frame's picture again.
-  void Restore(MotionState& m, std::size_t index) const;
+  // what it held then, and makes it the frame on view; drawing it then gives that frame's
+  // picture again.
+  void Restore(MotionState& m, std::size_t index);
   // Forgets the frames after `index`, so that the run can go on from it.
   void DropAfter(std::size_t index);
-  void Clear() { frames_.clear(); }
+  void Clear() {
+    frames_.clear();
+    on_view_ = 0;
+  }
+
+  // The frame `m` would record, and the motion of a frame put back into `m` with its traced
+  // path left as it is.
+  static FrameRecord Of(const MotionState& m, FrameShown shown = FrameShown::kAnimation);
+  static void PutMotion(MotionState& m, const FrameRecord& f);
 
   std::size_t Size() const { return frames_.size(); }
   bool Empty() const { return frames_.empty(); }
   const FrameRecord& At(std::size_t index) const { return frames_[index]; }
+  // The frame on view: the one recorded or restored last (0 when none is kept).
+  std::size_t OnView() const { return on_view_; }
   static constexpr std::size_t BytesPerFrame() { return sizeof(FrameRecord); }
 
  private:
   std::size_t max_frames_ = kMaxFrames;
   std::deque<FrameRecord> frames_;
+  std::size_t on_view_ = 0;
 };
 
 }  // namespace rotolamento

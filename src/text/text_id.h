@@ -167,6 +167,26 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kPageTimePlay,
+  kPageTimePause,
+  kPageStepBack,
+  kPageStepForward,
+  kPageDownloadData,
+  kPageDataFile,
+  kSetupExampleCycloid,
+  kSetupExampleCurtate,
+  kSetupExampleProlate,
+  kSetupExampleBackwards,
+  kSetupExampleSlideBelow,
+  kSetupExampleSlideAbove,
+  kSetupExampleSliding,
+  kSetupExampleTurning,
+  kPageExamples,
+  kPageCopyLink,
+  kPageCopySetup,
+  kPageCopied,
+  kPageCopyByHand,
+  kPageSetupRefused,
   kPageSayToRight,
   kPageSayToLeft,
   kPageSayIcrBelowGuide,
@@ -203,6 +223,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 193;
+inline constexpr std::size_t kTextCount = 213;
 
 }  // namespace rotolamento

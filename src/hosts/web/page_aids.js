@@ -8,7 +8,7 @@ Module['pageAids'] = (function () {
   var base = Module['page'];
   var state = base.state;
   var canvas = base.canvas;
-  var TEXT = { close: '', more: '', help: '', helpHeading: '', helpAllKeys: '', helpClosedKeys: '', restart: '', ended: '' };
+  var TEXT = {};  // the page's texts (page.js's), once the program has handed them over
 
   // reading: what the live region says; readings: how many times it has changed.
   // cursorMark: the larger cursor's box on the screen (CSS pixels), null when not drawn.
@@ -160,7 +160,7 @@ Module['pageAids'] = (function () {
   // which also holds the actions that always live there): the lowest rank first, and of equal
   // ranks the rightmost. An item's rank is its data-bar-rank, else its place in KEPT (the
   // first stays longest), else 0.
-  var KEPT = ['keys-button', 'help-button', 'fullscreen', 'projector', 'restart', 'language'];
+  var KEPT = ['time-buttons', 'keys-button', 'help-button', 'fullscreen', 'projector', 'restart', 'language'];
   function rank(item) {
     if (item.hasAttribute('data-bar-rank')) return Number(item.getAttribute('data-bar-rank'));
     var at = KEPT.indexOf(item.id);
@@ -182,15 +182,14 @@ Module['pageAids'] = (function () {
     });
   }
 
-  // An item's narrowest width: its longest word (or a select's longest option) and padding.
+  // An item's narrowest width: its longest word (or a select's longest option, within the
+  // widths its own rules allow) and padding, measured on the item itself.
   function narrowest(item) {
-    var probe = item.cloneNode(true);
-    probe.removeAttribute('id');
-    probe.hidden = false;
-    probe.style.cssText = 'position:absolute;visibility:hidden;left:0;top:0;flex:none;width:min-content;';
-    bar.appendChild(probe);
-    var width = probe.getBoundingClientRect().width;
-    probe.remove();
+    var before = item.style.cssText;
+    item.style.flex = 'none';
+    item.style.width = 'min-content';
+    var width = item.getBoundingClientRect().width;
+    item.style.cssText = before;
     return Math.max(width, MIN_ITEM_PX);
   }
 
@@ -289,11 +288,9 @@ Module['pageAids'] = (function () {
 
   // --- The language ------------------------------------------------------------------------
 
-  function useTexts(lines) {
-    lines.split('\n').forEach(function (line) {
-      var at = line.indexOf('=');
-      if (at > 0) TEXT[line.slice(0, at)] = line.slice(at + 1);
-    });
+  // The page's texts in the program's language, each time the program hands them over.
+  base.onTexts(function (texts) {
+    TEXT = texts;
     helpButton.title = TEXT.help;
     helpButton.setAttribute('aria-label', TEXT.help);
     more.title = TEXT.more;
@@ -304,9 +301,10 @@ Module['pageAids'] = (function () {
     document.getElementById('help-close').textContent = TEXT.close;
     readAloud('');  // a new start: nothing on view to tell of yet
     layOutBar();
-  }
+  });
 
+  menu.hidden = true;  // a menu, closed until "more" opens it
   layOutBar();
 
-  return { readAloud: readAloud, showCursor: showCursor, offerHelp: offerHelp, useTexts: useTexts, layOutBar: layOutBar };
+  return { readAloud: readAloud, showCursor: showCursor, offerHelp: offerHelp, layOutBar: layOutBar };
 })();

@@ -31,9 +31,7 @@ mergeInto(LibraryManager.library, {
   },
   // The page's own texts in the program's language, NAME=TEXT a line.
   rotolamento_page_texts: function (texts) {
-    var lines = UTF8ToString(texts);
-    Module['page'].useTexts(lines);
-    Module['pageAids'].useTexts(lines);
+    Module['page'].useTexts(UTF8ToString(texts));
   },
   // The keys of the screen on view with what each does, LABEL<tab>WORDS a line.
   rotolamento_offer_help: function (lines) {
@@ -46,6 +44,11 @@ mergeInto(LibraryManager.library, {
   // Where the pointing cursor stands on the canvas; a width of 0 when there is none.
   rotolamento_show_cursor: function (x, y, width, height) {
     Module['pageAids'].showCursor(width > 0 ? { x: x, y: y, width: width, height: height } : null);
+  },
+  // The time buttons of the screen on view: 0 none, 1 the motion running, 2 held, 3 held
+  // without steps.
+  rotolamento_time_controls: function (shown) {
+    Module['pageTime'].show(shown);
   },
   rotolamento_longest_keys: function (labels) {
     Module['page'].longestKeys(UTF8ToString(labels));
