@@ -9,9 +9,10 @@ set(web_link_options
   --js-library ${web_dir}/web_host.js
   # SHELL: keeps each --pre-js whole: CMake would otherwise drop a repeated one.
   "SHELL:--pre-js ${web_dir}/page.js" "SHELL:--pre-js ${web_dir}/page_time.js"
-  "SHELL:--pre-js ${web_dir}/page_setup.js" "SHELL:--pre-js ${web_dir}/page_exercise.js")
+  "SHELL:--pre-js ${web_dir}/page_setup.js" "SHELL:--pre-js ${web_dir}/page_exercise.js"
+  "SHELL:--pre-js ${web_dir}/page_aids.js")
 set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page.js ${web_dir}/page_time.js ${web_dir}/page_setup.js
-    ${web_dir}/page_exercise.js ${web_dir}/shell.html)
+    ${web_dir}/page_exercise.js ${web_dir}/page_aids.js ${web_dir}/shell.html)
 
 add_executable(rotolamento_page shell/web_main.cpp)
 target_link_libraries(rotolamento_page PRIVATE shell host_web project_warnings)

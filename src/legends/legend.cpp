@@ -163,12 +163,33 @@ void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::s
   g.SetColor(kWhite);
 }
 
+namespace {
+
+// The words that follow the key on the legend's lines: those of the next words piece after
+// it (two keys before one set of words share them).
+std::optional<TextId> WordsAfterKey(const Legend& legend, int index) {
+  for (const LegendLine& line : legend.lines) {
+    bool after = false;
+    for (const LegendPiece& piece : line.pieces) {
+      if (piece.kind == PieceKind::kKey && piece.index == index) after = true;
+      if (after && piece.kind == PieceKind::kWords) return piece.words;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 OfferedKeys OfferedKeysOf(const TextTable& text, const Legend& legend) {
   static std::map<std::pair<const TextTable*, const LegendKey*>, std::vector<OfferedKey>> lists;
   auto& list = lists[{&text, legend.keys.data()}];
   if (list.empty()) {
+    int index = 0;
     for (const LegendKey& k : legend.keys) {
-      list.push_back({k.name.text ? std::string_view(text.Utf8(*k.name.text)) : k.name.fixed, k.stroke});
+      const std::optional<TextId> help = k.help ? k.help : WordsAfterKey(legend, index);
+      list.push_back({k.name.text ? std::string_view(text.Utf8(*k.name.text)) : k.name.fixed, k.stroke,
+                      help ? std::string_view(text.Utf8(*help)) : std::string_view{}});
+      ++index;
     }
   }
   return list;

@@ -30,6 +30,9 @@ struct KeyName {
 struct LegendKey {
   KeyName name;
   KeyStroke stroke;
+  // What the key does, for a key whose words are not on the legend's lines (those that are
+  // there describe it otherwise: the words after it on its line).
+  std::optional<TextId> help = std::nullopt;
 };
 
 enum class PieceKind { kKey, kWords, kSeparator, kNumber };
@@ -73,7 +76,7 @@ int LegendInkEnd(std::string_view cp437);
 // Draws every line; leaves the small font at size 4 and white chosen.
 void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const std::string> numbers = {});
 
-// The legend's keys as buttons, labelled in the table's language. The list lives as long as
+// The legend's keys as buttons, labelled in the table's language, each with what it does. The list lives as long as
 // the table and the legend.
 OfferedKeys OfferedKeysOf(const TextTable& text, const Legend& legend);
 

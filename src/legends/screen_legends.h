@@ -35,44 +35,46 @@ constexpr LegendPiece Separator(std::string_view mark, double x) {
 }
 
 // The title menu and the introduction name their keys in their own texts.
-inline constexpr LegendKey kTitleKeys[] = {
-    {Fixed("I"), KeyStroke::Plain('I')}, {Fixed("E"), KeyStroke::Plain('E')}, {Fixed("U"), KeyStroke::Plain('U')}};
+inline constexpr LegendKey kTitleKeys[] = {{Fixed("I"), KeyStroke::Plain('I'), TextId::kPageKeyTitleIntro},
+                                           {Fixed("E"), KeyStroke::Plain('E'), TextId::kPageKeyTitleRun},
+                                           {Fixed("U"), KeyStroke::Plain('U'), TextId::kPageKeyTitleExit}};
 inline constexpr Legend kTitle{kTitleKeys, {}};
-inline constexpr LegendKey kIntroductionKeys[] = {{{TextId::kKeyAnyIntro, {}}, kOther}};
+inline constexpr LegendKey kIntroductionKeys[] = {{{TextId::kKeyAnyIntro, {}}, kOther, TextId::kPageKeyToTitle}};
 inline constexpr Legend kIntroduction{kIntroductionKeys, {}};
-inline constexpr LegendKey kVelocityEntryKeys[] = {{Fixed("O"), KeyStroke::Plain('O')},
-                                                   {Fixed("P"), KeyStroke::Plain('P')},
-                                                   {Fixed("K"), KeyStroke::Plain('K')},
-                                                   {Fixed("L"), KeyStroke::Plain('L')},
-                                                   {kReturnName, kEnter}};
+inline constexpr LegendKey kVelocityEntryKeys[] = {{Fixed("O"), KeyStroke::Plain('O'), TextId::kPageKeyCentreLeft},
+                                                   {Fixed("P"), KeyStroke::Plain('P'), TextId::kPageKeyCentreRight},
+                                                   {Fixed("K"), KeyStroke::Plain('K'), TextId::kPageKeyContactLeft},
+                                                   {Fixed("L"), KeyStroke::Plain('L'), TextId::kPageKeyContactRight},
+                                                   {kReturnName, kEnter, TextId::kPageKeyConfirmVelocities}};
 inline constexpr Legend kVelocityEntry{kVelocityEntryKeys, {}};
 
 // The ESC box of every animation screen.
-inline constexpr LegendKey kEscKeys[] = {{kEscName, kEsc}};
+inline constexpr LegendKey kEscKeys[] = {{kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kEscPieces[] = {Key(0, 9), Words(TextId::kStatusEscNew, 33)};
 inline constexpr LegendLine kEscLines[] = {{327, 4, 57, kEscPieces}};
 inline constexpr Legend kEscBox{kEscKeys, kEscLines};
 
 // The animation: its speeds on the top bar (the numbers are the frame wait and the step), the
 // other keys in two rows at the bottom.
-inline constexpr LegendKey kAnimationKeys[] = {{Fixed("+"), KeyStroke::Plain('+')},
-                                               {Fixed("-"), KeyStroke::Plain('-')},
-                                               {{TextId::kKeyPgup, {}}, KeyStroke::Extended(73)},
-                                               {{TextId::kKeyPgdn, {}}, KeyStroke::Extended(81)},
-                                               {kHomeName, kHome},
-                                               {kSpaceName, kSpace},
-                                               {kReturnName, kEnter},
-                                               {Fixed("F1"), KeyStroke::Extended(59)},
-                                               {Fixed("F3"), KeyStroke::Extended(61)},
-                                               {Fixed("F5"), KeyStroke::Extended(63)},
-                                               {Fixed("F7"), KeyStroke::Extended(65)},
-                                               {kEscName, kEsc},
-                                               // The lesson's keys: on the page's buttons, not on the bars.
-                                               {Fixed("V"), KeyStroke::Plain('V')},
-                                               {Fixed("W"), KeyStroke::Plain('W')},
-                                               {Fixed("←"), kLeft},
-                                               {Fixed("→"), kRight},
-                                               {Fixed("Q"), KeyStroke::Plain('Q')}};
+inline constexpr LegendKey kAnimationKeys[] = {
+    {Fixed("+"), KeyStroke::Plain('+'), TextId::kPageKeyMorePixels},
+    {Fixed("-"), KeyStroke::Plain('-'), TextId::kPageKeyFewerPixels},
+    {{TextId::kKeyPgup, {}}, KeyStroke::Extended(73), TextId::kPageKeyLongerWait},
+    {{TextId::kKeyPgdn, {}}, KeyStroke::Extended(81), TextId::kPageKeyShorterWait},
+    {kHomeName, kHome},
+    {kSpaceName, kSpace},
+    {kReturnName, kEnter},
+    {Fixed("F1"), KeyStroke::Extended(59)},
+    {Fixed("F3"), KeyStroke::Extended(61)},
+    {Fixed("F5"), KeyStroke::Extended(63)},
+    {Fixed("F7"), KeyStroke::Extended(65)},
+    {kEscName, kEsc, TextId::kPageKeyToTitle},
+    // The lesson's keys: on the page's buttons, not on the bars.
+    {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues},
+    {Fixed("W"), KeyStroke::Plain('W'), TextId::kPageKeyVectors},
+    {Fixed("←"), kLeft, TextId::kPageKeyStepBack},
+    {Fixed("→"), kRight, TextId::kPageKeyStepForward},
+    {Fixed("Q"), KeyStroke::Plain('Q'), TextId::kPageExercises}};
 inline constexpr LegendPiece kSpeedPieces[] = {Words(TextId::kStatusTopHeading, 5),
                                                Key(2, 296),
                                                Separator(",", 322.375),
@@ -96,32 +98,36 @@ inline constexpr LegendLine kAnimationLines[] = {{5, 4, 635, kSpeedPieces},
 inline constexpr Legend kAnimation{kAnimationKeys, kAnimationLines};
 
 // Before its first key the animation asks for any key in words alone (a key only starts it).
-inline constexpr LegendKey kStartPromptKeys[] = {{{TextId::kKeyAnyStart, {}}, kOther}};
+inline constexpr LegendKey kStartPromptKeys[] = {{{TextId::kKeyAnyStart, {}}, kOther, TextId::kPageKeyStart}};
 inline constexpr Legend kStartPrompt{kStartPromptKeys, {}};
 
-inline constexpr LegendKey kStillPictureKeys[] = {
-    {Fixed("F3"), KeyStroke::Extended(61)}, {kEscName, kEsc}, {Fixed("V"), KeyStroke::Plain('V')}};
+inline constexpr LegendKey kStillPictureKeys[] = {{Fixed("F3"), KeyStroke::Extended(61)},
+                                                  {kEscName, kEsc, TextId::kPageKeyToTitle},
+                                                  {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues}};
 inline constexpr LegendPiece kStillPicturePieces[] = {Key(0, 100), Words(TextId::kStillNewVelocities, 115)};
 inline constexpr LegendLine kStillPictureLines[] = {{327, kBottomLeft, kBottomRight, kStillPicturePieces}};
 inline constexpr Legend kStillPicture{kStillPictureKeys, kStillPictureLines};
 
 // The options menu and the point chooser show their arrows beside the line, from the 8x8 font.
-inline constexpr LegendKey kOptionsMenuKeys[] = {
-    {Fixed("↑"), kUp}, {Fixed("↓"), kDown}, {kSpaceName, kSpace}, {kReturnName, kEnter}, {kEscName, kEsc}};
+inline constexpr LegendKey kOptionsMenuKeys[] = {{Fixed("↑"), kUp, TextId::kOptionsLegendChoose},
+                                                 {Fixed("↓"), kDown, TextId::kOptionsLegendChoose},
+                                                 {kSpaceName, kSpace},
+                                                 {kReturnName, kEnter},
+                                                 {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kOptionsMenuPieces[] = {Words(TextId::kOptionsLegendChoose, 110), Key(2, 236),
                                                      Words(TextId::kOptionsLegendChange, 274.875), Key(3, 438.625),
                                                      Words(TextId::kOptionsLegendConfirm, 482.125)};
 inline constexpr LegendLine kOptionsMenuLines[] = {{327, 110, kBottomRight, kOptionsMenuPieces}};
 inline constexpr Legend kOptionsMenu{kOptionsMenuKeys, kOptionsMenuLines};
 
-inline constexpr LegendKey kPointChooserKeys[] = {{Fixed("↑"), kUp},
-                                                  {Fixed("↓"), kDown},
-                                                  {Fixed("←"), kLeft},
-                                                  {Fixed("→"), kRight},
+inline constexpr LegendKey kPointChooserKeys[] = {{Fixed("↑"), kUp, TextId::kChooserLegendChoose},
+                                                  {Fixed("↓"), kDown, TextId::kChooserLegendChoose},
+                                                  {Fixed("←"), kLeft, TextId::kChooserLegendChoose},
+                                                  {Fixed("→"), kRight, TextId::kChooserLegendChoose},
                                                   {kReturnName, kEnter},
                                                   {Fixed("A"), KeyStroke::Plain('A')},
                                                   {Fixed("C"), KeyStroke::Plain('C')},
-                                                  {kEscName, kEsc}};
+                                                  {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kPointChooserPieces[] = {Words(TextId::kChooserLegendChoose, 110),      Key(4, 200),
                                                       Words(TextId::kChooserLegendConfirm, 245.625), Key(5, 356),
                                                       Words(TextId::kChooserLegendCancel, 369.25),   Key(6, 499.875),
@@ -129,18 +135,20 @@ inline constexpr LegendPiece kPointChooserPieces[] = {Words(TextId::kChooserLege
 inline constexpr LegendLine kPointChooserLines[] = {{326, 110, kBottomRight, kPointChooserPieces}};
 inline constexpr Legend kPointChooser{kPointChooserKeys, kPointChooserLines};
 
-inline constexpr LegendKey kFreezeFrameKeys[] = {{kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc}};
+inline constexpr LegendKey kFreezeFrameKeys[] = {
+    {kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kFreezeFramePieces[] = {Key(0, 173), Words(TextId::kFreezeLegendPassage, 215), Key(1, 329),
                                                      Words(TextId::kFreezeLegendResume, 458.875)};
 inline constexpr LegendLine kFreezeFrameLines[] = {{327, kBottomLeft, kBottomRight, kFreezeFramePieces}};
 inline constexpr Legend kFreezeFrame{kFreezeFrameKeys, kFreezeFrameLines};
 
 // The passage's bar asks for any key in words alone.
-inline constexpr LegendKey kFramePassageKeys[] = {{{TextId::kKeyAnyPassage, {}}, kOther}, {kEscName, kEsc}};
+inline constexpr LegendKey kFramePassageKeys[] = {{{TextId::kKeyAnyPassage, {}}, kOther, TextId::kPageKeyContinue},
+                                                  {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr Legend kFramePassage{kFramePassageKeys, {}};
 
 inline constexpr LegendKey kCentrodeRollingKeys[] = {
-    {kSpaceName, kSpace}, {kHomeName, kHome}, {kOtherName, kOther}, {kEscName, kEsc}};
+    {kSpaceName, kSpace}, {kHomeName, kHome}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kCentrodeRollingPieces[] = {Key(0, 67),      Words(TextId::kRollingLegendFreeze, 109),
                                                          Key(1, 209.625), Words(TextId::kRollingLegendRepeat, 239.75),
                                                          Key(2, 306.125), Words(TextId::kRollingLegendBack, 434.75)};
@@ -148,7 +156,7 @@ inline constexpr LegendLine kCentrodeRollingLines[] = {{327, kBottomLeft, kBotto
 inline constexpr Legend kCentrodeRolling{kCentrodeRollingKeys, kCentrodeRollingLines};
 
 inline constexpr LegendKey kCentrodeRollingPausedKeys[] = {
-    {kSpaceName, kSpace}, {kOtherName, kOther}, {kEscName, kEsc}};
+    {kSpaceName, kSpace}, {kOtherName, kOther}, {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kCentrodeRollingPausedPieces[] = {
     Key(0, 67), Words(TextId::kRollingPausedLegendResume, 109), Key(1, 209.625),
     Words(TextId::kRollingPausedLegendBack, 346.125)};
@@ -157,9 +165,13 @@ inline constexpr LegendLine kCentrodeRollingPausedLines[] = {
 inline constexpr Legend kCentrodeRollingPaused{kCentrodeRollingPausedKeys, kCentrodeRollingPausedLines};
 
 // The stepping pause: a frame at a time either way, the first and the latest frame kept.
-inline constexpr LegendKey kSteppingPauseKeys[] = {
-    {Fixed("→"), kRight},  {Fixed("←"), kLeft},  {kHomeName, kHome}, {{TextId::kKeyEnd, {}}, KeyStroke::Extended(79)},
-    {kReturnName, kEnter}, {kOtherName, kOther}, {kEscName, kEsc}};
+inline constexpr LegendKey kSteppingPauseKeys[] = {{Fixed("→"), kRight},
+                                                   {Fixed("←"), kLeft},
+                                                   {kHomeName, kHome},
+                                                   {{TextId::kKeyEnd, {}}, KeyStroke::Extended(79)},
+                                                   {kReturnName, kEnter},
+                                                   {kOtherName, kOther},
+                                                   {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kSteppingPausePieces[] = {
     Key(0, 67),  Words(TextId::kStepLegendForward, 79),  Key(1, 131), Words(TextId::kStepLegendBack, 143),
     Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 297),

@@ -55,6 +55,22 @@ void Console::NoSound() { host_.StopTone(); }
 
 void Console::WriteLine(std::string_view text) { host_.WriteLine(text); }
 
+void Console::ReadAloud(std::string_view line) {
+  if (line == read_aloud_) return;
+  read_aloud_ = line;
+  host_.ReadAloud(line);
+}
+
+void Console::ShowCursor(std::optional<CursorSpot> spot) {
+  const auto same = [](const CursorSpot& a, const CursorSpot& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.picture_height == b.picture_height;
+  };
+  if (spot.has_value() == cursor_.has_value() && (!spot || same(*spot, *cursor_))) return;
+  cursor_ = spot;
+  host_.ShowCursor(spot);
+}
+
 void Console::Halt(int exit_code) { throw ProgramEnd{exit_code}; }
 
 }  // namespace rotolamento

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics.h"
@@ -36,6 +38,10 @@ class Console {
   void Sound(int hz);
   void NoSound();
   void WriteLine(std::string_view text);
+  // A line for a screen reader; the host hears it only when it differs from the last one.
+  void ReadAloud(std::string_view line);
+  // The pointing cursor of the screen on view, or none; the host hears of changes only.
+  void ShowCursor(std::optional<CursorSpot> spot);
   // Ends the program with the exit code.
   [[noreturn]] void Halt(int exit_code);
 
@@ -51,6 +57,8 @@ class Console {
   PointerQueue pointer_;
   const OfferedKey* offered_ = nullptr;
   bool pointer_polled_ = false;
+  std::string read_aloud_;
+  std::optional<CursorSpot> cursor_;
 };
 
 }  // namespace rotolamento

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/keyboard_buffer.h"
@@ -21,6 +22,15 @@ struct FrameView {
   int height = 0;
   Palette palette = kDefaultPalette;
   std::uint64_t version = 0;  // changes whenever the picture may have changed
+};
+
+// A cursor's place in the picture and its size (pixels of the picture's own mode).
+struct CursorSpot {
+  int x = 0;
+  int y = 0;
+  int width = 1;
+  int height = 1;
+  int picture_height = 0;  // of the mode the place is in (350 or 480)
 };
 
 class Host {
@@ -58,6 +68,15 @@ class Host {
   // that shows texts of its own (a page's buttons and notices) takes them from here. The table
   // outlives the program's run.
   virtual void UseTexts(const TextTable& /*texts*/) {}
+
+  // A line about the picture for those who cannot see it (a screen reader's live region), in
+  // UTF-8; said only when something it tells has changed. Hosts without one ignore it.
+  virtual void ReadAloud(std::string_view /*line*/) {}
+
+  // Where the pointing cursor of a screen that moves one stands, in the picture's pixels, until
+  // the next call; none (nullopt) when no screen shows one. A host may draw it larger over the
+  // picture for small screens; the picture itself does not change.
+  virtual void ShowCursor(std::optional<CursorSpot> /*spot*/) {}
 
   // The speaker.
   virtual void StartTone(int hz) = 0;

@@ -12,6 +12,7 @@ namespace rotolamento {
 struct OfferedKey {
   std::string_view label;  // UTF-8
   KeyStroke key;
+  std::string_view description = {};  // UTF-8: what the key does there, for a help panel
 };
 
 using OfferedKeys = std::span<const OfferedKey>;

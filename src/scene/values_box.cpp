@@ -11,6 +11,7 @@
 
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
+#include "scene/motion_words.h"
 #include "scene/velocity_vectors.h"
 
 namespace rotolamento {
@@ -41,22 +42,11 @@ struct BoxLines {
   void Add(const BoxLine& l) { line[count++] = l; }
 };
 
-TextId KindText(MotionKind kind) {
-  switch (kind) {
-    case MotionKind::kAtRest: return TextId::kValuesKindAtRest;
-    case MotionKind::kPureRolling: return TextId::kValuesKindPureRolling;
-    case MotionKind::kRollingAndSliding: return TextId::kValuesKindRollingSliding;
-    case MotionKind::kPureSliding: return TextId::kValuesKindPureSliding;
-    case MotionKind::kTurningAboutCentre: return TextId::kValuesKindTurning;
-  }
-  return TextId::kValuesKindAtRest;
-}
-
 BoxLines LinesOf(const MotionReadout& r) {
   BoxLines lines;
   // The way the centre moves, as an arrow of the code page, after the kind of motion.
   const std::string_view way = r.direction > 0 ? " \x1A" : (r.direction < 0 ? " \x1B" : "");
-  lines.Add({KindText(r.kind), kYellow, way});
+  lines.Add({KindWords(r.kind), kYellow, way});
   lines.Add({TextId::kValuesCentreSpeed, kWhite, {}, r.centre_velocity_px.per_second, TextId::kValuesUnitSpeed});
   lines.Add({TextId::kValuesSlipSpeed, kWhite, {}, r.contact_velocity_px.per_second, TextId::kValuesUnitSpeed});
   lines.Add({TextId::kValuesOmega, kWhite, {}, r.angular_velocity_deg.per_second, TextId::kValuesUnitAngular});

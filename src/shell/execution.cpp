@@ -9,6 +9,7 @@
 #include "motion/page_flip.h"
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
+#include "scene/motion_words.h"
 #include "shell/graphics_modes.h"
 #include "shell/run_setup.h"
 #include "shell/view_name.h"
@@ -192,10 +193,13 @@ void RunExercisesAtStart(App& app, std::uint32_t seed) {
 void RunExecution(App& app, const RunSetup* setup) {
   MotionState& m = app.m;
   BeginExecution(m);
+  MotionAnnouncer announcer;
   for (;;) {
     SetUpRun(app, setup);
     setup = nullptr;  // F3 enters the velocities again
     for (;;) {
+      // Once a key at most: what it says changes only with the velocities or the box.
+      if (const auto line = announcer.Next(app.text, ReadMotion(m), m.ShowValues)) app.con.ReadAloud(*line);
       if (BothVelocitiesZero(m)) {
         const ViewScope view(app, ExecutionView::kStill);
         app.con.OfferKeys(OfferedKeysOf(app.text, legends::kStillPicture));
@@ -208,7 +212,10 @@ void RunExecution(App& app, const RunSetup* setup) {
       if (m.Command == CmdF3 || m.Command == CmdEsc) break;
     }
     app.gfx.CloseGraph();
-    if (m.Command == CmdEsc) return;
+    if (m.Command == CmdEsc) {
+      app.con.ReadAloud("");  // no motion on view to tell of
+      return;
+    }
   }
 }
 

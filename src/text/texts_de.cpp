@@ -218,6 +218,39 @@ const BuiltinTexts kGermanTexts = {{
     "Serie beendet. Richtige Antworten:",  // EXERCISE_END
     "Übungen",  // PAGE_EXERCISES
     "Messpunkt: |v|",  // VALUES_PROBE_SPEED
+    "nach rechts",  // PAGE_SAY_TO_RIGHT
+    "nach links",  // PAGE_SAY_TO_LEFT
+    "Momentanpol unterhalb der Führung",  // PAGE_SAY_ICR_BELOW_GUIDE
+    "Momentanpol im Berührpunkt",  // PAGE_SAY_ICR_AT_CONTACT
+    "Momentanpol zwischen Berührpunkt und Scheibenmittelpunkt",  // PAGE_SAY_ICR_BETWEEN
+    "Momentanpol im Scheibenmittelpunkt",  // PAGE_SAY_ICR_AT_CENTRE
+    "Momentanpol oberhalb des Scheibenmittelpunkts",  // PAGE_SAY_ICR_ABOVE_CENTRE
+    "Momentanpol im Unendlichen: die Scheibe verschiebt sich",  // PAGE_SAY_ICR_AT_INFINITY
+    "Momentanpol unbestimmt",  // PAGE_SAY_ICR_UNDEFINED
+    "Mehr",  // PAGE_MORE
+    "Hilfe: die Tasten dieses Bildschirms",  // PAGE_HELP
+    "Tasten dieses Bildschirms",  // PAGE_HELP_HEADING
+    "Alle Tasten des Programms",  // PAGE_HELP_ALL_KEYS
+    "Esc schließt dieses Fenster; solange es offen ist, erreichen Tasten das Programm nicht.",  // PAGE_HELP_CLOSED_KEYS
+    "Einführung in das Thema",  // PAGE_KEY_TITLE_INTRO
+    "Programm ausführen",  // PAGE_KEY_TITLE_RUN
+    "Programm beenden",  // PAGE_KEY_TITLE_EXIT
+    "weiter",  // PAGE_KEY_CONTINUE
+    "Bewegung starten",  // PAGE_KEY_START
+    "Geschwindigkeit des Mittelpunkts: Pfeil nach links",  // PAGE_KEY_CENTRE_LEFT
+    "Geschwindigkeit des Mittelpunkts: Pfeil nach rechts",  // PAGE_KEY_CENTRE_RIGHT
+    "Geschwindigkeit des Berührpunkts: Pfeil nach links",  // PAGE_KEY_CONTACT_LEFT
+    "Geschwindigkeit des Berührpunkts: Pfeil nach rechts",  // PAGE_KEY_CONTACT_RIGHT
+    "Geschwindigkeiten bestätigen und zur Bewegung der Scheibe übergehen",  // PAGE_KEY_CONFIRM_VELOCITIES
+    "Wertekasten ein- oder ausblenden",  // PAGE_KEY_VALUES
+    "Geschwindigkeitsvektoren ein- oder ausblenden",  // PAGE_KEY_VECTORS
+    "Bild für Bild, ein Bild vorwärts",  // PAGE_KEY_STEP_FORWARD
+    "Bild für Bild, ein Bild zurück",  // PAGE_KEY_STEP_BACK
+    "zurück zum Startmenü",  // PAGE_KEY_TO_TITLE
+    "ein Pixel mehr pro Bild: schneller",  // PAGE_KEY_MORE_PIXELS
+    "ein Pixel weniger pro Bild: langsamer",  // PAGE_KEY_FEWER_PIXELS
+    "eine Zehntelsekunde mehr zwischen den Bildern: langsamer",  // PAGE_KEY_LONGER_WAIT
+    "eine Zehntelsekunde weniger zwischen den Bildern: schneller",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

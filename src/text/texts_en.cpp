@@ -218,6 +218,39 @@ const BuiltinTexts kEnglishTexts = {{
     "Series over. Right answers:",  // EXERCISE_END
     "Exercises",  // PAGE_EXERCISES
     "probe: |v|",  // VALUES_PROBE_SPEED
+    "to the right",  // PAGE_SAY_TO_RIGHT
+    "to the left",  // PAGE_SAY_TO_LEFT
+    "instantaneous centre below the guide",  // PAGE_SAY_ICR_BELOW_GUIDE
+    "instantaneous centre at the contact point",  // PAGE_SAY_ICR_AT_CONTACT
+    "instantaneous centre between the contact point and the disc centre",  // PAGE_SAY_ICR_BETWEEN
+    "instantaneous centre at the disc centre",  // PAGE_SAY_ICR_AT_CENTRE
+    "instantaneous centre above the disc centre",  // PAGE_SAY_ICR_ABOVE_CENTRE
+    "instantaneous centre at infinity: the disc translates",  // PAGE_SAY_ICR_AT_INFINITY
+    "instantaneous centre undefined",  // PAGE_SAY_ICR_UNDEFINED
+    "More",  // PAGE_MORE
+    "Help: the keys of this screen",  // PAGE_HELP
+    "Keys of this screen",  // PAGE_HELP_HEADING
+    "Every key of the program",  // PAGE_HELP_ALL_KEYS
+    "Esc closes this panel; while it is open, keys do not reach the program.",  // PAGE_HELP_CLOSED_KEYS
+    "introduction to the topic",  // PAGE_KEY_TITLE_INTRO
+    "run the program",  // PAGE_KEY_TITLE_RUN
+    "leave the program",  // PAGE_KEY_TITLE_EXIT
+    "continue",  // PAGE_KEY_CONTINUE
+    "start the motion",  // PAGE_KEY_START
+    "velocity of the centre: arrow to the left",  // PAGE_KEY_CENTRE_LEFT
+    "velocity of the centre: arrow to the right",  // PAGE_KEY_CENTRE_RIGHT
+    "velocity of the contact point: arrow to the left",  // PAGE_KEY_CONTACT_LEFT
+    "velocity of the contact point: arrow to the right",  // PAGE_KEY_CONTACT_RIGHT
+    "confirm the velocities and go on to the disc's motion",  // PAGE_KEY_CONFIRM_VELOCITIES
+    "show or hide the box of values",  // PAGE_KEY_VALUES
+    "show or hide the velocity vectors",  // PAGE_KEY_VECTORS
+    "frame by frame, one frame forward",  // PAGE_KEY_STEP_FORWARD
+    "frame by frame, one frame back",  // PAGE_KEY_STEP_BACK
+    "back to the title menu",  // PAGE_KEY_TO_TITLE
+    "one pixel more per frame: faster",  // PAGE_KEY_MORE_PIXELS
+    "one pixel less per frame: slower",  // PAGE_KEY_FEWER_PIXELS
+    "a tenth of a second more between frames: slower",  // PAGE_KEY_LONGER_WAIT
+    "a tenth of a second less between frames: faster",  // PAGE_KEY_SHORTER_WAIT
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -218,6 +218,39 @@ const BuiltinTexts kSpanishTexts = {{
     "Serie terminada. Respuestas correctas:",  // EXERCISE_END
     "Ejercicios",  // PAGE_EXERCISES
     "sonda: |v|",  // VALUES_PROBE_SPEED
+    "hacia la derecha",  // PAGE_SAY_TO_RIGHT
+    "hacia la izquierda",  // PAGE_SAY_TO_LEFT
+    "centro instantáneo de rotación debajo de la guía",  // PAGE_SAY_ICR_BELOW_GUIDE
+    "centro instantáneo de rotación en el punto de contacto",  // PAGE_SAY_ICR_AT_CONTACT
+    "centro instantáneo de rotación entre el punto de contacto y el centro del disco",  // PAGE_SAY_ICR_BETWEEN
+    "centro instantáneo de rotación en el centro del disco",  // PAGE_SAY_ICR_AT_CENTRE
+    "centro instantáneo de rotación por encima del centro del disco",  // PAGE_SAY_ICR_ABOVE_CENTRE
+    "centro instantáneo de rotación en el infinito: el disco se traslada",  // PAGE_SAY_ICR_AT_INFINITY
+    "centro instantáneo de rotación indeterminado",  // PAGE_SAY_ICR_UNDEFINED
+    "Más",  // PAGE_MORE
+    "Ayuda: las teclas de esta pantalla",  // PAGE_HELP
+    "Teclas de esta pantalla",  // PAGE_HELP_HEADING
+    "Todas las teclas del programa",  // PAGE_HELP_ALL_KEYS
+    "Esc cierra este panel; mientras está abierto, las teclas no llegan al programa.",  // PAGE_HELP_CLOSED_KEYS
+    "introducción al tema",  // PAGE_KEY_TITLE_INTRO
+    "ejecutar el programa",  // PAGE_KEY_TITLE_RUN
+    "salir del programa",  // PAGE_KEY_TITLE_EXIT
+    "continuar",  // PAGE_KEY_CONTINUE
+    "iniciar el movimiento",  // PAGE_KEY_START
+    "velocidad del centro: flecha hacia la izquierda",  // PAGE_KEY_CENTRE_LEFT
+    "velocidad del centro: flecha hacia la derecha",  // PAGE_KEY_CENTRE_RIGHT
+    "velocidad del punto de contacto: flecha hacia la izquierda",  // PAGE_KEY_CONTACT_LEFT
+    "velocidad del punto de contacto: flecha hacia la derecha",  // PAGE_KEY_CONTACT_RIGHT
+    "confirmar las velocidades y pasar al movimiento del disco",  // PAGE_KEY_CONFIRM_VELOCITIES
+    "mostrar u ocultar el cuadro de valores",  // PAGE_KEY_VALUES
+    "mostrar u ocultar los vectores velocidad",  // PAGE_KEY_VECTORS
+    "fotograma a fotograma, uno adelante",  // PAGE_KEY_STEP_FORWARD
+    "fotograma a fotograma, uno atrás",  // PAGE_KEY_STEP_BACK
+    "volver al menú inicial",  // PAGE_KEY_TO_TITLE
+    "un píxel más por fotograma: más rápido",  // PAGE_KEY_MORE_PIXELS
+    "un píxel menos por fotograma: más lento",  // PAGE_KEY_FEWER_PIXELS
+    "una décima de segundo más entre fotogramas: más lento",  // PAGE_KEY_LONGER_WAIT
+    "una décima de segundo menos entre fotogramas: más rápido",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -218,6 +218,39 @@ const BuiltinTexts kFrenchTexts = {{
     "Série terminée. Bonnes réponses :",  // EXERCISE_END
     "Exercices",  // PAGE_EXERCISES
     "sonde : |v|",  // VALUES_PROBE_SPEED
+    "vers la droite",  // PAGE_SAY_TO_RIGHT
+    "vers la gauche",  // PAGE_SAY_TO_LEFT
+    "centre instantané de rotation sous le guide",  // PAGE_SAY_ICR_BELOW_GUIDE
+    "centre instantané de rotation au point de contact",  // PAGE_SAY_ICR_AT_CONTACT
+    "centre instantané de rotation entre le point de contact et le centre du disque",  // PAGE_SAY_ICR_BETWEEN
+    "centre instantané de rotation au centre du disque",  // PAGE_SAY_ICR_AT_CENTRE
+    "centre instantané de rotation au-dessus du centre du disque",  // PAGE_SAY_ICR_ABOVE_CENTRE
+    "centre instantané de rotation à l'infini : le disque est en translation",  // PAGE_SAY_ICR_AT_INFINITY
+    "centre instantané de rotation indéterminé",  // PAGE_SAY_ICR_UNDEFINED
+    "Plus",  // PAGE_MORE
+    "Aide : les touches de cet écran",  // PAGE_HELP
+    "Touches de cet écran",  // PAGE_HELP_HEADING
+    "Toutes les touches du programme",  // PAGE_HELP_ALL_KEYS
+    "Échap ferme ce panneau ; tant qu'il est ouvert, les touches n'atteignent pas le programme.",  // PAGE_HELP_CLOSED_KEYS
+    "introduction au sujet",  // PAGE_KEY_TITLE_INTRO
+    "lancer le programme",  // PAGE_KEY_TITLE_RUN
+    "quitter le programme",  // PAGE_KEY_TITLE_EXIT
+    "continuer",  // PAGE_KEY_CONTINUE
+    "lancer le mouvement",  // PAGE_KEY_START
+    "vitesse du centre : flèche vers la gauche",  // PAGE_KEY_CENTRE_LEFT
+    "vitesse du centre : flèche vers la droite",  // PAGE_KEY_CENTRE_RIGHT
+    "vitesse du point de contact : flèche vers la gauche",  // PAGE_KEY_CONTACT_LEFT
+    "vitesse du point de contact : flèche vers la droite",  // PAGE_KEY_CONTACT_RIGHT
+    "valider les vitesses et passer au mouvement du disque",  // PAGE_KEY_CONFIRM_VELOCITIES
+    "afficher ou masquer le cadre des valeurs",  // PAGE_KEY_VALUES
+    "afficher ou masquer les vecteurs vitesse",  // PAGE_KEY_VECTORS
+    "image par image, une image en avant",  // PAGE_KEY_STEP_FORWARD
+    "image par image, une image en arrière",  // PAGE_KEY_STEP_BACK
+    "retour au menu d'accueil",  // PAGE_KEY_TO_TITLE
+    "un pixel de plus par image : plus rapide",  // PAGE_KEY_MORE_PIXELS
+    "un pixel de moins par image : plus lent",  // PAGE_KEY_FEWER_PIXELS
+    "un dixième de seconde de plus entre les images : plus lent",  // PAGE_KEY_LONGER_WAIT
+    "un dixième de seconde de moins entre les images : plus rapide",  // PAGE_KEY_SHORTER_WAIT
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "input/commands.h"
 #include "legends/screen_legends.h"
@@ -29,6 +30,8 @@ void DrawChooser(App& app, CursorOffset cursor) {
   const double y = 170 - cursor.dy * a;
   g.Line(x, Round(y - 3), x, Round(y + 3));
   g.Line(x - 3, Round(y), x + 3, Round(y));
+  // A host may draw it larger over the picture, where 7 pixels are too small to see.
+  app.con.ShowCursor(CursorSpot{x - 3, Round(y) - 3, 7, 7, g.Height()});
   DrawStatusFrame(app);
   DrawLegend(g, app.text, legends::kPointChooser);
   g.SetTextStyle(0, 0, 0);
@@ -39,26 +42,42 @@ void DrawChooser(App& app, CursorOffset cursor) {
   FlipPages(app);
 }
 
-// Waits for a key, read into the motion state, or a click that changes the cursor: true for
+// The pointer over the chooser: held from a press to its release. A press on the cursor
+// confirms when it is released where it was; a press elsewhere brings the cursor there, and
+// while held the cursor follows the pointer.
+struct ChooserPointer {
+  bool held = false;
+  bool confirm_on_release = false;
+};
+
+// Waits for a key, read into the motion state, or the pointer changing the cursor: true for
 // a key, or for a click on the cursor itself, which confirms as RETURN does.
-bool ReadKeyOrClick(App& app, CursorOffset& cursor) {
+bool ReadKeyOrClick(App& app, CursorOffset& cursor, ChooserPointer& held) {
   MotionState& m = app.m;
   for (;;) {
     const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
     if (!pointer) return true;
-    if (pointer->action != PointerAction::kPress) continue;
-    // A click where the cursor already is confirms: a second click on it, or both clicks of
-    // a double click, the first of which brought it there.
     const auto target = CursorNearestTo(pointer->x, pointer->y, m.AspectRatio);
-    if (OnCursor(pointer->x, pointer->y, cursor, m.AspectRatio) || target == cursor) {
-      m.Command = CmdEnter;
-      m.KeyExtended = false;
-      m.KeyChar = '\r';
-      return true;
+    switch (pointer->action) {
+      case PointerAction::kPress:
+        // On the cursor: a second click on it, or both clicks of a double click, the first
+        // of which brought it there.
+        held = {true, OnCursor(pointer->x, pointer->y, cursor, m.AspectRatio) || target == cursor};
+        if (held.confirm_on_release || !target) continue;
+        cursor = *target;
+        return false;
+      case PointerAction::kMove:
+        if (!held.held || !target || *target == cursor) continue;
+        held.confirm_on_release = false;  // a drag, not a click
+        cursor = *target;
+        return false;
+      case PointerAction::kRelease:
+        if (!std::exchange(held, {}).confirm_on_release) continue;
+        m.Command = CmdEnter;
+        m.KeyExtended = false;
+        m.KeyChar = '\r';
+        return true;
     }
-    if (!target) continue;
-    cursor = *target;
-    return false;
   }
 }
 
@@ -114,17 +133,19 @@ bool OnCursor(int x, int y, CursorOffset cursor, double aspect_ratio) {
 void ChoosePoint(App& app) {
   MotionState& m = app.m;
   CursorOffset cursor;
+  ChooserPointer held;
   // Ctrl+F4 and Ctrl+F6 have the codes of 'a' and 'c' but must not cancel or erase every path.
   auto typed = [&m](char letter) { return TypedLetter(m, m.KeyExtended, m.KeyChar, letter); };
   app.con.Pointer().Clear();
   app.con.OfferKeys(OfferedKeysOf(app.text, legends::kPointChooser));
   for (;;) {
     DrawChooser(app, cursor);
-    if (!ReadKeyOrClick(app, cursor)) continue;
+    if (!ReadKeyOrClick(app, cursor, held)) continue;
     m.KeyChar = UpCase(m.KeyChar);
     cursor = MoveCursor(cursor, m.Command);
     if (m.Command == CmdEnter || m.Command == CmdEsc || typed('A') || typed('C')) break;
   }
+  app.con.ShowCursor(std::nullopt);
   if (m.Command == CmdEnter) {
     m.PointRadius = std::sqrt(static_cast<double>(cursor.dx * cursor.dx + cursor.dy * cursor.dy));
     m.PointAngle = PointAngleOf(cursor, m.PointAngle);

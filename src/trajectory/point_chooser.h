@@ -1,7 +1,7 @@
 // Choosing the point of the disc whose path is traced: a cursor within 62 px of the
 // centre, RETURN to confirm, A to cancel, C to erase every path. A click or tap puts the
-// cursor where the keys could bring it nearest; a click on the cursor, or a double click,
-// confirms.
+// cursor where the keys could bring it nearest, and while the pointer is held the cursor
+// follows it; a click on the cursor, or a double click, confirms.
 #pragma once
 
 #include <optional>

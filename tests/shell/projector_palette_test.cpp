@@ -8,6 +8,8 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/palette.h"
 #include "support/gif_frames.h"
@@ -164,6 +166,51 @@ TEST(Palettes, BothShowTheSameFrameOfTheSamePage) {
   // The animation's background is white, the title's (white there) is black.
   EXPECT_EQ(RunHeadless(kAnimation, PaletteChoice::kProjector).Shot("s").shown_palette[0], (Rgb{255, 255, 255}));
   EXPECT_EQ(RunHeadless(kTitle, PaletteChoice::kProjector).Shot("s").shown_palette[0], (Rgb{0, 0, 0}));
+}
+
+// The display options' highlighted line against the other lines, as a figure shows them: the
+// ink of each line is its most common colour besides the background.
+TEST(Palettes, TheHighlightedOptionStandsOutOfTheOthersInTheProjectorPalette) {
+  const auto ratio_in = [](PaletteChoice choice) {
+    const HeadlessRun run = RunHeadless("E P*10 Enter Space F1 Down figure:f", choice);
+    EXPECT_EQ(run.figures.size(), 1u);
+    const HeadlessFigure& f = run.figures.at(0);
+    const auto at = [&f](int x, int y) {
+      const std::size_t i =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) + static_cast<std::size_t>(x)) * 3;
+      return Rgb{f.rgb[i], f.rgb[i + 1], f.rgb[i + 2]};
+    };
+    const Rgb ground = at(5, f.height / 2);
+    std::vector<Rgb> inks;
+    for (int k = 1; k <= 10; ++k) {
+      std::map<std::tuple<int, int, int>, int> count;
+      for (int y = (20 * k + 20) * f.height / 350; y < (20 * k + 28) * f.height / 350; ++y) {
+        for (int x = 10 * f.width / 640; x < 400 * f.width / 640; ++x) {
+          const Rgb c = at(x, y);
+          if (!(c == ground)) ++count[{c.r, c.g, c.b}];
+        }
+      }
+      const auto most = std::max_element(count.begin(), count.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+      EXPECT_NE(most, count.end()) << "line " << k;
+      const auto [r, g, b] = most->first;
+      inks.push_back(Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)});
+    }
+    // The second line is the highlighted one (Down from the first); every other line is alike.
+    for (std::size_t k = 0; k < inks.size(); ++k) {
+      if (k != 1) {
+        EXPECT_EQ(inks[k], inks[0]) << "line " << k + 1;
+      }
+    }
+    EXPECT_NE(inks[1], inks[0]);
+    return ContrastRatio(inks[1], inks[0]);
+  };
+  const double by_default = ratio_in(PaletteChoice::kDefault);
+  const double projected = ratio_in(PaletteChoice::kProjector);
+  std::printf("display options, highlighted line against the others: default %.2f, projector %.2f\n", by_default,
+              projected);
+  EXPECT_NEAR(by_default, 2.32, 0.005);  // white on light grey: the program's own, left as it is
+  EXPECT_GE(projected, 3.0);
 }
 
 // What is made for people, figures and recordings, is the same picture in the chosen palette.

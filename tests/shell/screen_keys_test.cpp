@@ -100,5 +100,29 @@ TEST(ScreenKeys, EachButtonSendsTheKeyItsLabelNames) {
   }
 }
 
+// A help panel lists every key the screen offers with what it does: the words a legend puts
+// after the key where it has them (a slip there would name the wrong action), its own words
+// where it has none or where its words are shared, in every language the program carries.
+TEST(ScreenKeys, EachButtonSaysWhatItDoes) {
+  using namespace legends;
+  const TextTable& italian = TextTable::Italian();
+  const auto keys = [&](const Legend& legend) { return OfferedKeysOf(italian, legend); };
+  EXPECT_EQ(keys(kAnimation)[5].description, "fermo immagine");  // SPAZIO, first on the bottom rows
+  EXPECT_EQ(keys(kAnimation)[3].description, "un decimo di secondo in meno tra i fotogrammi: più veloce");  // Pag↓
+  EXPECT_EQ(keys(kAnimation)[9].description, "scelta punti per traiettorie");  // F5, on the second row
+  EXPECT_EQ(keys(kAnimation)[11].description, "torna al menu iniziale");       // ESC, whose box says "new"
+  EXPECT_EQ(keys(kFreezeFrame)[1].description, "riavvia");                     // any other key
+  EXPECT_EQ(keys(kVelocityEntry)[0].description, "velocità del centro: freccia verso sinistra");  // O
+  EXPECT_EQ(keys(kTitle)[2].description, "uscita dal programma");
+  for (const Language language :
+       {Language::kItalian, Language::kEnglish, Language::kSpanish, Language::kFrench, Language::kGerman}) {
+    for (const Legend* legend : kEveryLegend) {
+      for (const OfferedKey& k : OfferedKeysOf(TextTable::Builtin(language), *legend)) {
+        EXPECT_FALSE(k.description.empty()) << CodeOf(language) << ": " << k.label;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rotolamento

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "input/commands.h"
 #include "shell/motion_state_json.h"
@@ -228,6 +230,8 @@ TEST(ChooserRun, AClickAndTheKeysReachingTheSameCursorChooseTheSamePoint) {
       {"click:10,10 click:100,300 shot:chooser click:320,170", "shot:chooser Enter"},    // outside: ignored
       {"click:350,150 click:320,170 shot:chooser click:320,170", "shot:chooser Enter"},  // back to the centre
       {"click:350,150 Left shot:chooser Enter", "Right*14 Up*13 shot:chooser Enter"},    // the keys carry on
+      {"drag:300,200,350,150 shot:chooser Enter", "Right*15 Up*13 shot:chooser Enter"},  // dragged along
+      {"drag:320,170,350,150 shot:chooser Enter", "Right*15 Up*13 shot:chooser Enter"},  // off the cursor: no choice
   };
   for (const Case& c : cases) {
     const Choice clicked = Choose(c.clicks);
@@ -278,6 +282,68 @@ TEST(ChooserRun, APressQueuedBeforeItOpensIsUsedUp) {
   EXPECT_EQ(StateNumber(after, "PointRadius"), 0) << "the centre, where the cursor starts";
   const auto plain = RunHeadless("E P*10 Enter x wait:50 F5 shot:chooser");
   EXPECT_TRUE(inner.KeptShots()[0].pixels == plain.Shot("chooser").pixels) << "the cursor where it starts";
+}
+
+// A pointer passing over the chooser with no button held (a window hears every move) leaves the
+// cursor where it is.
+class HoverHost final : public testing::RelayHost {
+ public:
+  using RelayHost::RelayHost;
+  void WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) override {
+    if (++waits_ == 12) {  // the chooser's first wait: the velocity entry took 11 keys
+      for (int x = 300; x <= 360; x += 8) pointer.Push({PointerAction::kMove, x, 150});
+      return;
+    }
+    RelayHost::WaitForKeyOrPointer(keys, pointer);
+  }
+
+ private:
+  int waits_ = 0;
+};
+
+TEST(ChooserRun, APointerPassingOverItMovesNothing) {
+  HeadlessHost inner(ParseKeyScript("E P*10 Enter x wait:50 F5 Enter wait:50 shot:after"), "", nullptr);
+  HoverHost host(inner);
+  ProgramOptions options;
+  options.check_integrity = false;
+  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  EXPECT_EQ(RunProgram(host, options), 0);
+  ASSERT_EQ(inner.KeptShots().size(), 1u);
+  EXPECT_TRUE(StateBool(inner.KeptShots()[0], "PointChosen"));
+  EXPECT_EQ(StateNumber(inner.KeptShots()[0], "PointRadius"), 0) << "the centre, where the cursor starts";
+}
+
+// The host hears where the cursor stands as it moves, and that it is gone once the chooser
+// closes: a page draws it larger from that.
+class CursorWatcher final : public testing::RelayHost {
+ public:
+  using RelayHost::RelayHost;
+  void ShowCursor(std::optional<CursorSpot> spot) override { spots.push_back(spot); }
+  std::vector<std::optional<CursorSpot>> spots;
+};
+
+TEST(ChooserRun, TellsTheHostWhereTheCursorIsUntilItCloses) {
+  HeadlessHost inner(ParseKeyScript("E P*10 Enter x wait:50 F5 Right*15 Up*13 Up Enter wait:50 shot:after"), "",
+                     nullptr);
+  CursorWatcher host(inner);
+  ProgramOptions options;
+  options.check_integrity = false;
+  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  EXPECT_EQ(RunProgram(host, options), 0);
+  ASSERT_GE(host.spots.size(), 3u);
+  EXPECT_FALSE(host.spots.back().has_value());
+  const double a = StateNumber(inner.KeptShots()[0], "AspectRatio");
+  const auto last = host.spots[host.spots.size() - 2];
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->x + 3, 350);
+  EXPECT_EQ(last->y + 3, static_cast<int>(std::lround(170 - 28 * a)));
+  EXPECT_EQ(last->width, 7);
+  EXPECT_EQ(last->picture_height, 350);
+  // One call for each place, not one for every redraw.
+  for (std::size_t i = 1; i < host.spots.size(); ++i) {
+    EXPECT_FALSE(host.spots[i].has_value() && host.spots[i - 1].has_value() &&
+                 host.spots[i]->y == host.spots[i - 1]->y && host.spots[i]->x == host.spots[i - 1]->x);
+  }
 }
 
 }  // namespace

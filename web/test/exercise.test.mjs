@@ -79,7 +79,7 @@ test('the bar button opens the exercises from the animation, and Esc is back in 
   await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
   assert.deepEqual(await exercisesButton(page), { hidden: false, text: 'Esercizi' });
   const before = (await taken(page)).keys;
-  await page.click('#exercises');
+  await web.clickBarItem(page, '#exercises');
   await web.untilWaitingForKey(page, before + 1);
   // The series takes its number from the motion on view, so its first question is of any kind.
   assert.deepEqual((await keyLabels(page)).slice(0, 2), ['N', 'ESC']);

@@ -182,18 +182,65 @@ test('on a phone the picture stays in place on the title, introduction, velocity
   await ending.close();
 });
 
-test('the bar on a 390 px touch screen: one row of buttons at least 44 px high', async () => {
-  const page = await openAt(390, 844, { touch: true });
-  const buttons = await page.evaluate(() => [...document.querySelectorAll('#bar button:not([hidden])')].map((b) => {
-    const r = b.getBoundingClientRect();
-    return { top: r.top, height: r.height, right: r.right };
+// The buttons the bar may carry besides its own (the examples, exercises, stepping and copying
+// actions), as stand-ins: whatever the bar holds, its row stays one row and the rest waits in
+// the menu.
+const MORE_BUTTONS = [
+  { where: 'bar', tag: 'button', text: '⏯' }, { where: 'bar', tag: 'button', text: '⏭' },
+  { where: 'bar', tag: 'select', text: 'Esempi' }, { where: 'bar', tag: 'button', text: 'Esercizi' },
+  { where: 'menu', tag: 'button', text: 'Copia link' }, { where: 'menu', tag: 'button', text: 'Copia set-up' },
+  { where: 'menu', tag: 'button', text: 'Scarica dati' },
+];
+
+const barRow = (page) => page.evaluate(() => [...document.getElementById('bar').children]
+  .filter((item) => !item.hidden && item.type !== 'file' && item.id !== 'more-items')
+  .map((item) => {
+    const r = item.getBoundingClientRect();
+    return { text: item.textContent.trim().split('\n')[0], top: r.top, height: r.height, left: r.left, right: r.right,
+             clipped: item.scrollWidth > item.clientWidth + 1 };
   }));
-  for (const b of buttons) {
-    assert.ok(b.height >= 44, `a button ${b.height} px high`);
-    assert.equal(b.top, buttons[0].top, 'one row');
-    assert.ok(b.right <= 390, 'inside the screen');
+
+test('the bar on a 390 px touch screen, with every button it may carry: one row at least 44 px high', async () => {
+  for (const extra of [[], MORE_BUTTONS]) {
+    const page = await openAt(390, 844, { touch: true });
+    await page.evaluate((buttons) => {
+      const bar = document.getElementById('bar'), menu = document.getElementById('more-items');
+      for (const b of buttons) {
+        const item = document.createElement(b.tag);
+        if (b.tag === 'select') item.innerHTML = `<option>${b.text}</option><option>rotolamento puro, indietro</option>`;
+        else item.textContent = b.text;
+        item.className = 'stand-in';
+        if (b.where === 'bar') bar.insertBefore(item, document.getElementById('help-button'));
+        else menu.appendChild(item);
+      }
+    }, extra);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const row = await barRow(page);
+    for (const b of row) {
+      assert.ok(b.height >= 44 && b.right - b.left >= 44, `${b.text}: ${b.right - b.left}x${b.height} px`);
+      assert.ok(!b.clipped, `${b.text}: its words cut off`);
+      assert.equal(b.top, row[0].top, `${b.text}: one row`);
+      assert.ok(b.left >= 0 && b.right <= 390, `${b.text}: inside the screen`);
+    }
+    for (let i = 1; i < row.length; i++) assert.ok(row[i].left >= row[i - 1].right, `${row[i].text} overlaps`);
+    // What is not on the row is in the menu, each item there a fingertip high and on the screen.
+    const held = await page.evaluate(() => [...document.querySelectorAll('#more-items > *')].length);
+    if (extra.length > 0 || held > 0) {
+      await page.tap('#more');
+      const menu = await page.evaluate(() => [...document.querySelectorAll('#more-items > *:not([hidden])')].map((item) => {
+        const r = item.getBoundingClientRect();
+        return { text: item.textContent.trim(), top: r.top, bottom: r.bottom, height: r.height, right: r.right };
+      }));
+      const all = [...row.map((b) => b.text), ...menu.map((b) => b.text)].join('|');
+      for (const b of extra) assert.ok(all.includes(b.text), `${b.text} is neither on the bar nor in the menu`);
+      for (const b of menu) assert.ok(b.height >= 44 && b.top >= 0 && b.bottom <= 844 && b.right <= 390, `${b.text} in the menu`);
+      // A choice closes the menu.
+      await page.evaluate(() => document.querySelector('#more-items button').click());
+      await page.waitForFunction(() => document.getElementById('more-items').hidden, { timeout: 5000 });
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
   }
-  await page.close();
 });
 
 test('the sound context is suspended while the program waits for a key', async () => {

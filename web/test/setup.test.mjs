@@ -44,7 +44,7 @@ async function typed(page, code) {
 
 async function copiedBy(page, button) {
   await page.evaluate(() => { window.rotolamento.copied = ''; });
-  await page.click(button);
+  await web.clickBarItem(page, button);
   await page.waitForFunction(() => window.rotolamento.copied !== '', { timeout: 20000 });
   const clipboard = await page.evaluate(() => navigator.clipboard.readText());
   assert.equal(clipboard, await page.evaluate(() => window.rotolamento.copied));
@@ -100,7 +100,7 @@ test('where the browser has no clipboard for the page, the text waits selected i
   const page = await web.openPage(context, `${shared.server.url}#setup=sliding`, {
     beforeLoad: () => Object.defineProperty(navigator, 'clipboard', { value: undefined }),
   });
-  await page.click('#copy-setup');
+  await web.clickBarItem(page, '#copy-setup');
   await page.waitForFunction(() => document.getElementById('copy-field') !== null, { timeout: 20000 });
   assert.deepEqual(await page.evaluate(() => {
     const field = document.getElementById('copy-field');

@@ -213,3 +213,14 @@ export function browserAndServer(puppeteer) {
   });
   return shared;
 }
+
+// Clicks a button of the bar, opening first the menu that holds it when it waits there ("⋯").
+export async function clickBarItem(page, selector) {
+  const inMenu = await page.$eval(selector, (item) => item.closest('#more-items') !== null &&
+                                                   document.getElementById('more-items').hidden);
+  if (inMenu) {
+    await page.click('#more');
+    await page.waitForFunction(() => !document.getElementById('more-items').hidden, { timeout: 5000 });
+  }
+  await page.click(selector);
+}

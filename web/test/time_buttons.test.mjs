@@ -43,7 +43,7 @@ async function download(page) {
       };
     });
   });
-  await page.click('#download-data');
+  await web.clickBarItem(page, '#download-data');
   const [name, text] = await page.evaluate(() => window.downloaded);
   return { name, rows: csvRows(text) };
 }

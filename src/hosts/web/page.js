@@ -180,8 +180,11 @@ Module['page'] = (function () {
   var taken = {};      // codes whose keydown went to the program: their keyup is kept too
 
   var MODIFIERS = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'NumLock'];
+  // Panels over the page that take the keys while open (guardKeys): true when a key is theirs.
+  var keyGuards = [];
 
   function keyDown(event) {
+    for (var i = 0; i < keyGuards.length; i++) if (keyGuards[i](event)) return;
     speaker.unlock();
     // Dimmed, the picture does not have the keyboard: a key gives it back, and is only that.
     // Enter, Space and Tab stay with a button that has the focus.
@@ -249,6 +252,12 @@ Module['page'] = (function () {
   var ACTIONS = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 2 };
   var heldPointer = null;
   var firstInput = null;
+  // Another way for the pointer to reach the program (routePointer): true when it took the event.
+  var pointerRoute = null;
+
+  function sendPointer(action, x, y) {
+    if (Module['_rotolamento_pointer'](action, x, y) === 1) wakeForInput();
+  }
 
   function canvasPoint(event) {
     var box = canvas.getBoundingClientRect();
@@ -273,7 +282,8 @@ Module['page'] = (function () {
     }
     if (event.type === 'pointerup' || event.type === 'pointercancel') heldPointer = null;
     if (!Module['calledRun'] || state.ended) return;
-    if (Module['_rotolamento_pointer'](ACTIONS[event.type], at[0], at[1]) === 1) wakeForInput();
+    if (pointerRoute !== null && pointerRoute(event, at, sendPointer)) return;
+    sendPointer(ACTIONS[event.type], at[0], at[1]);
   }
   for (var type in ACTIONS) canvas.addEventListener(type, pointer);
 
@@ -721,9 +731,12 @@ Module['page'] = (function () {
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they
     // are offered, the program woken for a key it was sent, the picture placed again after the
-    // bar changed, a notice, a new start of the program, the focus.
+    // bar changed, a notice, a new start of the program, the focus; panels that take the keys,
+    // another way for the pointer.
     onTexts: function (take) { listeners.texts.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
     showMessage: showMessage, startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
     listeners: listeners, pressOffered: pressOffered,
+    guardKeys: function (guard) { keyGuards.push(guard); },
+    routePointer: function (route) { pointerRoute = route; },
   };
 })();

@@ -31,6 +31,9 @@ void rotolamento_offer_keys(const char* labels);
 int rotolamento_frame_ready();
 void rotolamento_page_texts(const char* texts);
 void rotolamento_longest_keys(const char* labels);
+void rotolamento_offer_help(const char* lines);
+void rotolamento_read_aloud(const char* line);
+void rotolamento_show_cursor(int x, int y, int width, int height);
 void rotolamento_time_controls(int shown);
 }
 
@@ -268,6 +271,11 @@ constexpr PageText kPageTexts[] = {
     {"fileRefused", TextId::kPageLanguageFileRefused},
     {"unknownLanguage", TextId::kPageLanguageUnknown},
     {"close", TextId::kPageClose},
+    {"more", TextId::kPageMore},
+    {"help", TextId::kPageHelp},
+    {"helpHeading", TextId::kPageHelpHeading},
+    {"helpAllKeys", TextId::kPageHelpAllKeys},
+    {"helpClosedKeys", TextId::kPageHelpClosedKeys},
     {"play", TextId::kPageTimePlay},
     {"pause", TextId::kPageTimePause},
     {"stepBack", TextId::kPageStepBack},
@@ -300,6 +308,26 @@ void WebHost::OfferKeys(OfferedKeys keys) {
   Offered() = keys;
   rotolamento_offer_keys(LabelLines(keys).c_str());
   ShowTimeButtons(keys);
+  // LABEL<tab>WHAT IT DOES a line, for the page's help panel.
+  std::string help;
+  for (const OfferedKey& k : keys) {
+    if (!help.empty()) help += '\n';
+    help += std::string(k.label) + '\t' + std::string(k.description);
+  }
+  rotolamento_offer_help(help.c_str());
+}
+
+void WebHost::ReadAloud(std::string_view line) { rotolamento_read_aloud(std::string(line).c_str()); }
+
+// In canvas pixels (the canvas is 480 rows high in both modes), or a width of 0 for none.
+void WebHost::ShowCursor(std::optional<CursorSpot> spot) {
+  if (!spot || spot->picture_height <= 0) {
+    rotolamento_show_cursor(0, 0, 0, 0);
+    return;
+  }
+  const int top = spot->y * kCanvasHeight / spot->picture_height;
+  const int bottom = (spot->y + spot->height) * kCanvasHeight / spot->picture_height;
+  rotolamento_show_cursor(spot->x, top, spot->width, bottom - top);
 }
 
 void WebHost::UseTimeControls(std::vector<TimeControls> screens) { Time().screens = std::move(screens); }

@@ -41,6 +41,8 @@ class WebHost final : public Host {
   void StopTone() override;
   void WriteLine(std::string_view text) override;
   void UseTexts(const TextTable& texts) override;
+  void ReadAloud(std::string_view line) override;
+  void ShowCursor(std::optional<CursorSpot> spot) override;
 
   // The screens with time buttons, for the runs to come; the others hide them.
   static void UseTimeControls(std::vector<TimeControls> screens);

@@ -33,6 +33,18 @@ mergeInto(LibraryManager.library, {
   rotolamento_page_texts: function (texts) {
     Module['page'].useTexts(UTF8ToString(texts));
   },
+  // The keys of the screen on view with what each does, LABEL<tab>WORDS a line.
+  rotolamento_offer_help: function (lines) {
+    Module['pageAids'].offerHelp(UTF8ToString(lines));
+  },
+  // A line for the screen reader's live region.
+  rotolamento_read_aloud: function (line) {
+    Module['pageAids'].readAloud(UTF8ToString(line));
+  },
+  // Where the pointing cursor stands on the canvas; a width of 0 when there is none.
+  rotolamento_show_cursor: function (x, y, width, height) {
+    Module['pageAids'].showCursor(width > 0 ? { x: x, y: y, width: width, height: height } : null);
+  },
   // The time buttons of the screen on view: 0 none, 1 the motion running, 2 held, 3 held
   // without steps.
   rotolamento_time_controls: function (shown) {
