@@ -70,6 +70,7 @@ inline constexpr LegendKey kAnimationKeys[] = {{Fixed("+"), KeyStroke::Plain('+'
                                                // The lesson's keys: on the page's buttons, not on the bars.
                                                {Fixed("V"), KeyStroke::Plain('V')},
                                                {Fixed("W"), KeyStroke::Plain('W')},
+                                               {Fixed("G"), KeyStroke::Plain('G')},
                                                {Fixed("←"), kLeft},
                                                {Fixed("→"), kRight}};
 inline constexpr LegendPiece kSpeedPieces[] = {Words(TextId::kStatusTopHeading, 5),

@@ -46,7 +46,9 @@ std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, 
   return ScreenPoint{centre + omega * dy, -omega * dx};
 }
 
-MotionReadout ReadMotion(const MotionState& m) {
+MotionReadout ReadMotion(const MotionState& m) { return ReadMotion(m, RunHistory::FrameOf(m)); }
+
+MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame) {
   MotionReadout r;
   const double centre = m.CentreVelocity;
   const double contact = m.ContactVelocity;
@@ -57,13 +59,13 @@ MotionReadout ReadMotion(const MotionState& m) {
   r.slip_arrow_px = contact;
 
   // The rates are the ones the animation moves the disc by, so they agree with the picture.
-  r.frame_ms = FrameMs(m);
-  const double spin_rad = m.StepAngle * kRadPerDeg;
-  r.centre_velocity_px = PerFrame(m.StepX, r.frame_ms);
-  r.angular_velocity_deg = PerFrame(m.StepAngle, r.frame_ms);
+  r.frame_ms = FrameMs(frame.FrameDelay);
+  const double spin_rad = frame.StepAngle * kRadPerDeg;
+  r.centre_velocity_px = PerFrame(frame.StepX, r.frame_ms);
+  r.angular_velocity_deg = PerFrame(frame.StepAngle, r.frame_ms);
   // The arrows' scale on screen is the centre's step; a disc turning about its resting centre
   // has none, and turning counter-clockwise carries its lowest point to the right.
-  const double contact_step = centre != 0 ? contact * (m.StepX / centre) : spin_rad * kDiscRadius;
+  const double contact_step = centre != 0 ? contact * (frame.StepX / centre) : spin_rad * kDiscRadius;
   r.contact_velocity_px = PerFrame(contact_step, r.frame_ms);
 
   r.icr_place = PlaceOf(centre, contact);
@@ -71,17 +73,18 @@ MotionReadout ReadMotion(const MotionState& m) {
   if (has_icr) {
     r.icr_from_centre_px = std::fabs(m.IcrOffset);
     r.icr_from_guide_px = m.IcrOffset - kDiscRadius;
-    r.icr_screen = ScreenPoint{m.DiscX, IcrScreenY(m)};
+    r.icr_screen = ScreenPoint{frame.DiscX, IcrScreenY(m)};
   }
 
   if (m.PointChosen) {
+    const double theta = frame.DiscAngle * kRadPerDeg + m.PointAngle;
+    r.point_height_px = kDiscRadius + m.PointRadius * std::sin(theta);
     if (has_icr) {
-      const double theta = m.DiscAngle * kRadPerDeg + m.PointAngle;
       const double ip = std::hypot(m.PointRadius * std::cos(theta), -m.PointRadius * std::sin(theta) - m.IcrOffset);
       r.point_icr_distance_px = ip;
       r.point_speed_px = PerFrame(std::fabs(spin_rad) * ip, r.frame_ms);
     } else {
-      r.point_speed_px = PerFrame(std::fabs(m.StepX), r.frame_ms);
+      r.point_speed_px = PerFrame(std::fabs(frame.StepX), r.frame_ms);
     }
   }
   return r;

@@ -94,10 +94,11 @@ struct MotionState {
   RecordedPath TrajectoryList;  // with its storage mark, TrajectoryList.HeapMark()
   // The frames of the run since it started or was restarted, for stepping back.
   RunHistory History;
-  // The lesson's overlays, off until asked for: the velocity arrows of the disc's points and
-  // the box of the motion's values.
+  // The lesson's overlays, off until asked for: the velocity arrows of the disc's points, the
+  // box of the motion's values and the graphs of the last few seconds under the guide.
   bool ShowVelocityVectors = false;
   bool ShowValues = false;
+  bool ShowGraph = false;
 
   // The last key read.
   std::uint8_t Command = 0;

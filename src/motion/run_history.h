@@ -2,9 +2,11 @@
 // pure kinematics, a frame is a handful of numbers and the length the traced path had.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 namespace rotolamento {
 
@@ -21,31 +23,59 @@ struct FrameRecord {
   std::uint8_t FrameDelay = 0;
 };
 
+// What the graphs plot of a frame, read from the motion as the recording's rows read it.
+struct GraphSample {
+  double frame_ms = 0.0;  // how long the frame stays on view
+  double centre_x_px = 0.0;
+  double point_height_px = 0.0;
+  double point_speed_px_per_s = 0.0;
+  bool has_point = false;
+};
+
 class RunHistory {
  public:
   // Three quarters of an hour of frames at the fastest pace, in 10 MiB; past it the oldest go.
   static constexpr std::size_t kMaxFrames = std::size_t{1} << 18;
+  // The latest frames' graph samples are kept ready: more than the graphs' few seconds at the
+  // fastest pace, so that a frame of the animation reads none of them afresh.
+  static constexpr std::size_t kReadySamples = 1024;
 
   RunHistory() = default;
   explicit RunHistory(std::size_t max_frames) : max_frames_(max_frames) {}
 
-  // The state as it is about to be drawn as the next frame.
+  // The state as it is about to be drawn as the next frame, which becomes the frame on view.
   void Record(const MotionState& m);
   // Puts the state back to frame `index` (0 is the oldest kept), the traced path cut back to
-  // what it held then; drawing it then gives that frame's picture again.
-  void Restore(MotionState& m, std::size_t index) const;
+  // what it held then, and makes it the frame on view; drawing it then gives that frame's
+  // picture again.
+  void Restore(MotionState& m, std::size_t index);
   // Forgets the frames after `index`, so that the run can go on from it.
   void DropAfter(std::size_t index);
-  void Clear() { frames_.clear(); }
+  void Clear();
 
   std::size_t Size() const { return frames_.size(); }
   bool Empty() const { return frames_.empty(); }
   const FrameRecord& At(std::size_t index) const { return frames_[index]; }
+  // The frame last recorded or put back.
+  std::size_t OnView() const { return on_view_; }
+  // The graph sample of frame `index`, for the run whose fixed values `m` holds.
+  GraphSample SampleAt(const MotionState& m, std::size_t index) const;
   static constexpr std::size_t BytesPerFrame() { return sizeof(FrameRecord); }
+  static FrameRecord FrameOf(const MotionState& m);
 
  private:
+  // The samples of the last `ready_count_` frames, the newest at ready_end_ - 1 (modulo).
+  using ReadySamples = std::array<GraphSample, kReadySamples>;
+
   std::size_t max_frames_ = kMaxFrames;
   std::deque<FrameRecord> frames_;
+  std::size_t on_view_ = 0;
+  std::unique_ptr<ReadySamples> ready_ = std::make_unique<ReadySamples>();
+  std::size_t ready_end_ = 0;
+  std::size_t ready_count_ = 0;
 };
+
+// The sample of the frame `frame` of a run whose fixed values `m` holds.
+GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame);
 
 }  // namespace rotolamento

@@ -9,6 +9,7 @@
 #include "scene/centrodes.h"
 #include "scene/disc.h"
 #include "scene/frame_glyph.h"
+#include "scene/graph_strip.h"
 #include "scene/guide.h"
 #include "scene/trajectory_recorder.h"
 #include "scene/values_box.h"
@@ -76,6 +77,9 @@ void DrawScene(App& app) {
   if (m.PointChosen) TraceTrajectory(app);
   if (m.ShowVelocityVectors) DrawVelocityVectors(app);
   if (m.ShowValues) DrawValuesBox(app);
+  // The graphs follow the run's time, which the still picture and the centrodes' rolling lack.
+  const bool runs = app.view == ExecutionView::kAnimation || app.view == ExecutionView::kStepping;
+  if (m.ShowGraph && runs && (m.CentreVelocity != 0 || m.ContactVelocity != 0)) DrawGraphStrip(app);
 }
 
 }  // namespace rotolamento

@@ -131,6 +131,7 @@ void HandleKey(App& app) {
     }
     case CmdChar:
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'W')) m.ShowVelocityVectors = !m.ShowVelocityVectors;
+      if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'G')) m.ShowGraph = !m.ShowGraph;
       break;
     default: break;
   }

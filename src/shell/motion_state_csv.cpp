@@ -43,7 +43,8 @@ RecordingColumns MotionRecordingColumns(const App& app) {
       "CentreVelocity_px", "ContactVelocity_px", "IcrOffset_px", "icr_x_px", "icr_y_px", "point_x_px", "point_y_px",
       // What the motion is, as a lesson reads it; the rates at the pace the speed settings keep.
       "motion", "direction", "CentreSpeed_px_per_s", "ContactPointVelocity_px_per_s", "AngularVelocity_deg_per_s",
-      "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s"};
+      "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s",
+      "PointHeight_px"};
   columns.row = [&app] {
     const MotionState& m = app.m;
     std::string view = "text";
@@ -72,7 +73,8 @@ RecordingColumns MotionRecordingColumns(const App& app) {
                                     Optional(r.icr_from_centre_px),
                                     Optional(r.icr_from_guide_px),
                                     Optional(r.point_icr_distance_px),
-                                    r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : ""};
+                                    r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
+                                    Optional(r.point_height_px)};
     if (m.PointChosen) {
       const PixelPoint p = ChosenPointPosition(m);
       row[12] = std::to_string(p.x);

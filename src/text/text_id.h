@@ -167,9 +167,13 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kGraphPointHeight,
+  kGraphPointSpeed,
+  kGraphCentreX,
+  kGraphTimeAxis,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 160;
+inline constexpr std::size_t kTextCount = 164;
 
 }  // namespace rotolamento

@@ -165,6 +165,10 @@ const BuiltinTexts kGermanTexts = {{
     "letztes",  // STEP_LEGEND_LAST
     "Sprite",  // STEP_LEGEND_PASSAGE
     "weiter",  // STEP_LEGEND_RESUME
+    "Punkt: Höhe (px)",  // GRAPH_POINT_HEIGHT
+    "Punkt: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "Mitte: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

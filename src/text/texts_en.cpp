@@ -165,6 +165,10 @@ const BuiltinTexts kEnglishTexts = {{
     "last",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "resume",  // STEP_LEGEND_RESUME
+    "point: height (px)",  // GRAPH_POINT_HEIGHT
+    "point: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "centre: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

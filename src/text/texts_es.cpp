@@ -165,6 +165,10 @@ const BuiltinTexts kSpanishTexts = {{
     "último",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reanudar",  // STEP_LEGEND_RESUME
+    "punto: altura (px)",  // GRAPH_POINT_HEIGHT
+    "punto: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "centro: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

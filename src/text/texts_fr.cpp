@@ -165,6 +165,10 @@ const BuiltinTexts kFrenchTexts = {{
     "dernier",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reprendre",  // STEP_LEGEND_RESUME
+    "point : hauteur (px)",  // GRAPH_POINT_HEIGHT
+    "point : |v| (px/s)",  // GRAPH_POINT_SPEED
+    "centre : x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
     ",",  // DECIMAL_MARK
 }};
 // clang-format on
