@@ -57,7 +57,9 @@ class GraphStrip : public testing::AnimationPage {
     if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
     return picture;
   }
-  int InkIn(int x1, int y1, int x2, int y2) const { return (x2 - x1 + 1) * (y2 - y1 + 1) - Count(kBlack, x1, y1, x2, y2); }
+  int InkIn(int x1, int y1, int x2, int y2) const {
+    return (x2 - x1 + 1) * (y2 - y1 + 1) - Count(kBlack, x1, y1, x2, y2);
+  }
 };
 
 // Rows outside the strip are the picture without it; inside, without it, nothing of the disc
@@ -138,7 +140,8 @@ TEST_F(GraphStrip, MarkFollowsTheFrameOnView) {
   const auto mark_top = [&](int left) {
     for (int y = kGraphStripTop + 10; y <= floor; ++y) {
       if (Pixel(left + 203 - 4, y) != kBlack && Pixel(left + 203 - 4, y) != kDarkGrey &&
-          Pixel(left + 203 - 5, y) == Pixel(left + 203 - 4, y) && Pixel(left + 203 - 3, y) == Pixel(left + 203 - 4, y)) {
+          Pixel(left + 203 - 5, y) == Pixel(left + 203 - 4, y) &&
+          Pixel(left + 203 - 3, y) == Pixel(left + 203 - 4, y)) {
         return y;
       }
     }
@@ -185,8 +188,8 @@ TEST_F(GraphStrip, StepsBackShowTheStripAsItWas) {
 }
 
 TEST(GraphScale, IsTheNextOneTwoOrFiveTimesAPowerOfTen) {
-  const std::pair<double, double> cases[] = {{0, 1},       {0.3, 1},      {1, 1},     {1.01, 2},  {2, 2},
-                                             {4.9, 5},     {5.1, 10},     {99, 100},  {101, 200}, {600, 1000},
+  const std::pair<double, double> cases[] = {{0, 1},       {0.3, 1},     {1, 1},       {1.01, 2},  {2, 2},
+                                             {4.9, 5},     {5.1, 10},    {99, 100},    {101, 200}, {600, 1000},
                                              {1200, 2000}, {4000, 5000}, {1e300, 1e9}, {NAN, 1e9}};
   for (const auto& [highest, top] : cases) EXPECT_EQ(GraphScaleTop(highest), top) << highest;
 }
@@ -206,7 +209,8 @@ TEST(GraphWindow, SpansTheLastFiveSecondsOfTheRun) {
       {"10 ms frames: 500 before the one on view", std::vector<int>(900, 0), 899, 899, 501},
       {"stepped back", std::vector<int>(900, 0), 600, 600, 501},
       {"910 ms frames", std::vector<int>(20, 9), 19, 19, 6},
-      {"a slow frame among fast ones", [] {
+      {"a slow frame among fast ones",
+       [] {
          std::vector<int> d(600, 0);
          d[590] = 49;  // 4910 ms, after 8 frames of 10 ms: 2 more fit before it
          return d;
