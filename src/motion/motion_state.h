@@ -27,6 +27,13 @@ enum DisplaySwitch : int {
 };
 inline constexpr int kDisplaySwitchCount = 10;
 
+// The graph strip's axes, titles and scales as drawn once for a language and a set of graphs.
+struct GraphBackdrop {
+  SavedImage image;
+  const void* texts = nullptr;  // the text table they were drawn with
+  bool with_point = false;
+};
+
 class DisplayOptionSet {
  public:
   bool& operator[](int number) { return on_[static_cast<std::size_t>(number - 1)]; }
@@ -99,6 +106,7 @@ struct MotionState {
   bool ShowVelocityVectors = false;
   bool ShowValues = false;
   bool ShowGraph = false;
+  GraphBackdrop GraphAxes;
 
   // The last key read.
   std::uint8_t Command = 0;

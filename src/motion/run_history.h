@@ -2,6 +2,7 @@
 // pure kinematics, a frame is a handful of numbers and the length the traced path had.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,10 @@ class RunHistory {
   std::size_t OnView() const { return on_view_; }
   // The graph sample of frame `index`, for the run whose fixed values `m` holds.
   GraphSample SampleAt(const MotionState& m, std::size_t index) const;
+  // Calls `visit` with the samples of the frames from `newest` back, newest first, for as long
+  // as it returns true.
+  template <typename Visit>
+  void ForEachSampleBack(const MotionState& m, std::size_t newest, Visit&& visit) const;
   static constexpr std::size_t BytesPerFrame() { return sizeof(FrameRecord); }
   static FrameRecord FrameOf(const MotionState& m);
 
@@ -77,5 +82,26 @@ class RunHistory {
 
 // The sample of the frame `frame` of a run whose fixed values `m` holds.
 GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame);
+
+template <typename Visit>
+void RunHistory::ForEachSampleBack(const MotionState& m, std::size_t newest, Visit&& visit) const {
+  if (newest >= frames_.size()) return;
+  // The ready samples first, straight from their ring, then any older ones read afresh.
+  const std::size_t from_newest = frames_.size() - 1 - newest;
+  const std::size_t count = newest + 1;
+  std::size_t k = 0;
+  if (from_newest < ready_count_) {
+    const std::size_t ready = std::min(count, ready_count_ - from_newest);
+    std::size_t at = (ready_end_ + kReadySamples - 1 - from_newest) % kReadySamples;
+    const GraphSample* samples = ready_->data();
+    for (; k < ready; ++k) {
+      if (!visit(samples[at])) return;
+      at = at == 0 ? kReadySamples - 1 : at - 1;
+    }
+  }
+  for (; k < count; ++k) {
+    if (!visit(SampleOfFrame(m, frames_[newest - k]))) return;
+  }
+}
 
 }  // namespace rotolamento

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
-#include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
 
@@ -15,6 +15,8 @@ namespace {
 constexpr int kPanelWidth = 203;
 constexpr int kPanelPitch = 210;
 constexpr int kFirstPanelLeft = 8;
+constexpr int kStripLeft = kFirstPanelLeft;
+constexpr int kStripRight = kFirstPanelLeft + 2 * kPanelPitch + kPanelWidth + 4;
 constexpr int kTitleY = kGraphStripTop;
 constexpr int kPlotTop = kGraphStripTop + 10;
 constexpr int kPlotBottom = kGraphStripBottom - 11;
@@ -24,44 +26,46 @@ constexpr int kAxisFromLeft = 44;
 constexpr int kMarkFromLeft = kPanelWidth - 4;
 constexpr int kGlyph = 8;
 
-enum class Quantity { kPointHeight, kPointSpeed, kCentreX };
+// In the order of the values gathered from each sample.
+enum Quantity : int { kPointHeight, kPointSpeed, kCentreX, kQuantities };
 
 struct Panel {
   Quantity quantity;
   TextId title;
   int colour;
+  double top;  // of the axis; 0 for a scale that follows the values
 };
 
-constexpr Panel kPointHeight{Quantity::kPointHeight, TextId::kGraphPointHeight, kLightCyan};
-constexpr Panel kPointSpeed{Quantity::kPointSpeed, TextId::kGraphPointSpeed, kWhite};
-constexpr Panel kCentreX{Quantity::kCentreX, TextId::kGraphCentreX, kYellow};
+// A point within reach stands at most 122 px above the guide.
+constexpr Panel kPanels[] = {{kPointHeight, TextId::kGraphPointHeight, kLightCyan, 120.0},
+                             {kPointSpeed, TextId::kGraphPointSpeed, kWhite, 0.0},
+                             {kCentreX, TextId::kGraphCentreX, kYellow, 640.0}};
 
-double ValueOf(const GraphSample& s, Quantity q) {
-  switch (q) {
-    case Quantity::kPointHeight: return s.point_height_px;
-    case Quantity::kPointSpeed: return s.point_speed_px_per_s;
-    case Quantity::kCentreX: return s.centre_x_px;
-  }
-  return 0.0;
+// The graphs on view: with a traced point all three, without one the centre's alone.
+std::span<const Panel> PanelsOf(const MotionState& m) {
+  return m.PointChosen ? std::span<const Panel>(kPanels) : std::span<const Panel>(kPanels).subspan(2);
 }
 
-int YOf(double value, double top) {
-  const double share = std::clamp(value / top, 0.0, 1.0);
-  return kPlotBottom - Round(share * (kPlotBottom - kPlotTop));
+int LeftOf(std::size_t panel) { return kFirstPanelLeft + static_cast<int>(panel) * kPanelPitch; }
+
+// The row of a value on an axis whose top is 1 / `per_top`.
+int YOf(double value, double per_top) {
+  const double share = std::clamp(value * per_top, 0.0, 1.0);
+  return kPlotBottom - static_cast<int>(share * (kPlotBottom - kPlotTop) + 0.5);
 }
 
 void RightAligned(Graphics& g, int right, int y, const std::string& text) {
   g.OutTextXY(right - static_cast<int>(TextAdvance(0, 1, text)), y, text);
 }
 
-void DrawAxes(App& app, int left, double top) {
+void DrawPanelAxes(App& app, const Panel& panel, int left) {
   Graphics& g = app.gfx;
   const int axis = left + kAxisFromLeft;
   const int mark = left + kMarkFromLeft;
   g.SetColor(kLightGrey);
   g.Line(axis, kPlotTop, axis, kPlotBottom);
   g.Line(axis, kPlotBottom, mark, kPlotBottom);
-  RightAligned(g, axis - 2, kPlotTop, std::to_string(Round(top)));
+  if (panel.top > 0) RightAligned(g, axis - 2, kPlotTop, std::to_string(static_cast<int>(panel.top)));
   RightAligned(g, axis - 2, kPlotBottom - kGlyph + 1, "0");
   g.OutTextXY(left, kTimeLabelY, app.text(TextId::kGraphTimeAxis));
   for (int second = 0; second * 1000.0 < kGraphSpanMs; ++second) {
@@ -73,50 +77,112 @@ void DrawAxes(App& app, int left, double top) {
   // The frame on view.
   g.SetColor(kDarkGrey);
   g.Line(mark, kPlotTop, mark, kPlotBottom - 1);
-}
-
-void DrawPanel(App& app, const Panel& panel, int left, const GraphWindow& w) {
-  Graphics& g = app.gfx;
-  const MotionState& m = app.m;
-  const RunHistory& history = m.History;
-  double top = 120.0;  // a point within reach stands at most 122 px above the guide
-  if (panel.quantity == Quantity::kCentreX) top = 640.0;
-  if (panel.quantity == Quantity::kPointSpeed) {
-    double highest = 0.0;
-    for (std::size_t k = 0; k < w.count; ++k) {
-      highest = std::max(highest, history.SampleAt(m, w.newest - k).point_speed_px_per_s);
-    }
-    top = GraphScaleTop(highest);
-  }
-  DrawAxes(app, left, top);
-  g.SetTextStyle(0, 0, 1);
   g.SetColor(panel.colour);
   g.OutTextXY(left + 1, kTitleY, app.text(panel.title));
-  if (w.count == 0) return;
+}
 
-  // Newest first, from the mark leftwards; a run of samples on one pixel is drawn once.
-  const int mark = left + kMarkFromLeft;
-  const double px_per_ms = kGraphPxPerSecond / 1000.0;
-  const GraphSample now = history.SampleAt(m, w.newest);
-  const double now_value = ValueOf(now, panel.quantity);
-  int last_x = mark;
-  int last_y = YOf(now_value, top);
-  const int now_y = last_y;
-  double elapsed = 0.0;
-  for (std::size_t k = 1; k < w.count; ++k) {
-    const GraphSample s = history.SampleAt(m, w.newest - k);
-    elapsed += s.frame_ms;
-    const int x = mark - Round(elapsed * px_per_ms);
-    const int y = YOf(ValueOf(s, panel.quantity), top);
-    if (x == last_x && y == last_y) continue;
-    g.Line(last_x, last_y, x, y);
-    last_x = x;
-    last_y = y;
+// What falls on each pixel column of a graph, from the mark (column 0) leftwards: the values
+// of the newest and the oldest sample on it and their range, for each quantity.
+constexpr int kColumns = kGraphPxPerSecond * static_cast<int>(kGraphSpanMs / 1000.0) + 1;
+
+struct ColumnValues {
+  double newest;
+  double oldest;
+  double low;
+  double high;
+};
+
+struct Columns {
+  // Left as they are until a sample falls on them: a frame fills only the columns it uses.
+  std::array<std::array<ColumnValues, kColumns>, kQuantities> of;
+  std::array<int, kColumns> filled;  // the columns that have samples, from the mark leftwards
+  int count = 0;
+  std::array<double, kQuantities> now{};
+  double highest_speed = 0.0;
+};
+
+// One pass over the samples in the window, newest first; a frame lasts a whole number of ms.
+void GatherColumns(const MotionState& m, Columns& c) {
+  long long elapsed_ms = 0;
+  int last = -1;
+  bool first = true;
+  const std::size_t newest = m.History.OnView();
+  m.History.ForEachSampleBack(m, newest, [&](const GraphSample& s) {
+    if (!first) elapsed_ms += static_cast<long long>(s.frame_ms);
+    if (elapsed_ms > static_cast<long long>(kGraphSpanMs)) return false;
+    const int col =
+        static_cast<int>(std::min<long long>((elapsed_ms * kGraphPxPerSecond + 500) / 1000, kColumns - 1));
+    const std::array<double, kQuantities> values = {s.point_height_px, s.point_speed_px_per_s, s.centre_x_px};
+    if (first) c.now = values;
+    first = false;
+    if (col != last) {
+      // The column before, one pixel on, reaches to this value: the curve goes on unbroken.
+      const bool joined = last >= 0 && col == last + 1;
+      for (std::size_t q = 0; q < kQuantities; ++q) {
+        const double v = values[q];
+        if (joined) {
+          ColumnValues& before = c.of[q][static_cast<std::size_t>(last)];
+          before.low = std::min(before.low, v);
+          before.high = std::max(before.high, v);
+        }
+        c.of[q][static_cast<std::size_t>(col)] = {v, v, v, v};
+      }
+      c.filled[static_cast<std::size_t>(c.count++)] = col;
+      last = col;
+      c.highest_speed = std::max(c.highest_speed, s.point_speed_px_per_s);
+      return true;
+    }
+    for (std::size_t q = 0; q < kQuantities; ++q) {
+      const double v = values[q];
+      ColumnValues& cv = c.of[q][static_cast<std::size_t>(col)];
+      cv.oldest = v;
+      cv.low = std::min(cv.low, v);
+      cv.high = std::max(cv.high, v);
+    }
+    c.highest_speed = std::max(c.highest_speed, s.point_speed_px_per_s);
+    return true;
+  });
+}
+
+void DrawPanelCurve(App& app, const Panel& panel, int left, const Columns& c) {
+  Graphics& g = app.gfx;
+  const auto q = static_cast<std::size_t>(panel.quantity);
+  const double scale_top = panel.top > 0 ? panel.top : GraphScaleTop(c.highest_speed);
+  const double per_top = 1.0 / scale_top;
+  g.SetTextStyle(0, 0, 1);
+  if (panel.top == 0) {
+    g.SetColor(kLightGrey);
+    RightAligned(g, left + kAxisFromLeft - 2, kPlotTop, std::to_string(static_cast<long long>(scale_top)));
   }
-  if (w.count == 1) g.PutPixel(mark, now_y, panel.colour);
+  if (c.count == 0) return;
+  // Column by column from the mark leftwards: each column's range, which reaches to the next
+  // column's newest value one pixel on, or a line to it across a gap; the ranges' pixels
+  // plotted at once.
+  const int mark = left + kMarkFromLeft;
+  const auto& columns = c.of[q];
+  g.SetColor(panel.colour);
+  std::array<PixelPoint, static_cast<std::size_t>(kColumns * (kPlotBottom - kPlotTop + 1))> pixels;
+  std::size_t n = 0;
+  for (int k = 0; k < c.count; ++k) {
+    const int col = c.filled[static_cast<std::size_t>(k)];
+    const ColumnValues& cv = columns[static_cast<std::size_t>(col)];
+    const int x = mark - col;
+    const int high = YOf(cv.high, per_top);
+    const int low = YOf(cv.low, per_top);
+    if (k + 1 < c.count) {
+      const int next = c.filled[static_cast<std::size_t>(k + 1)];
+      if (next != col + 1) {
+        const int next_y = YOf(columns[static_cast<std::size_t>(next)].newest, per_top);
+        g.Line(x, YOf(cv.oldest, per_top), mark - next, next_y);
+      }
+    }
+    for (int y = high; y <= low; ++y) pixels[n++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+  }
+  g.PutPixels(std::span<const PixelPoint>(pixels.data(), n), panel.colour);
+  const int now_y = YOf(c.now[q], per_top);
   g.SetFillStyle(1, panel.colour);
   g.Bar(mark - 1, now_y - 1, mark + 1, now_y + 1);
-  const std::string value = app.text.Decimal(now_value, std::fabs(now_value) >= 1000 ? 0 : 1);
+  const std::string value = app.text.Decimal(c.now[q], std::fabs(c.now[q]) >= 1000 ? 0 : 1);
   g.SetColor(kWhite);
   RightAligned(g, left + kPanelWidth, kTitleY, value);
 }
@@ -124,15 +190,14 @@ void DrawPanel(App& app, const Panel& panel, int left, const GraphWindow& w) {
 }  // namespace
 
 GraphWindow GraphWindowOf(const MotionState& m) {
-  const RunHistory& history = m.History;
-  if (history.Empty()) return {};
-  GraphWindow w{std::min(history.OnView(), history.Size() - 1), 1};
+  GraphWindow w{m.History.OnView(), 0};
   double elapsed = 0.0;
-  while (w.count <= w.newest) {
-    elapsed += FrameMs(history.At(w.newest - w.count).FrameDelay);
-    if (elapsed > kGraphSpanMs) break;
+  m.History.ForEachSampleBack(m, w.newest, [&](const GraphSample& s) {
+    if (w.count > 0) elapsed += s.frame_ms;
+    if (elapsed > kGraphSpanMs) return false;
     ++w.count;
-  }
+    return true;
+  });
   return w;
 }
 
@@ -147,18 +212,27 @@ double GraphScaleTop(double highest) {
   }
 }
 
-void DrawGraphStrip(App& app) {
+void DrawGraphAxes(App& app) {
   Graphics& g = app.gfx;
-  g.SetTextStyle(0, 0, 1);
-  const GraphWindow w = GraphWindowOf(app.m);
-  std::array<const Panel*, 3> panels{&kCentreX, nullptr, nullptr};
-  if (app.m.PointChosen) panels = {&kPointHeight, &kPointSpeed, &kCentreX};
-  int left = kFirstPanelLeft;
-  for (const Panel* panel : panels) {
-    if (panel == nullptr) continue;
-    DrawPanel(app, *panel, left, w);
-    left += kPanelPitch;
+  GraphBackdrop& axes = app.m.GraphAxes;
+  if (axes.image.empty() || axes.texts != &app.text || axes.with_point != app.m.PointChosen) {
+    // Drawn once on the page, still black in these rows, and kept.
+    g.SetTextStyle(0, 0, 1);
+    const auto panels = PanelsOf(app.m);
+    for (std::size_t k = 0; k < panels.size(); ++k) DrawPanelAxes(app, panels[k], LeftOf(k));
+    g.GetImage(kStripLeft, kGraphStripTop, kStripRight, kGraphStripBottom, axes.image);
+    axes.texts = &app.text;
+    axes.with_point = app.m.PointChosen;
+    return;
   }
+  g.PutImage(kStripLeft, kGraphStripTop, axes.image, 0);
+}
+
+void DrawGraphCurves(App& app) {
+  Columns columns;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled before it is read
+  GatherColumns(app.m, columns);
+  const auto panels = PanelsOf(app.m);
+  for (std::size_t k = 0; k < panels.size(); ++k) DrawPanelCurve(app, panels[k], LeftOf(k), columns);
 }
 
 }  // namespace rotolamento

@@ -29,6 +29,10 @@ GraphWindow GraphWindowOf(const MotionState& m);
 // The top of a speed axis: the least of 1, 2 and 5 times a power of ten not under `highest`.
 double GraphScaleTop(double highest);
 
-void DrawGraphStrip(App& app);
+// The strip's axes, titles and fixed scales, drawn first so that the scene goes over them; the
+// image is kept in the state and drawn again as long as the language and the graphs stay.
+void DrawGraphAxes(App& app);
+// The curves, the marks of the frame on view with its values, and the speed's scale.
+void DrawGraphCurves(App& app);
 
 }  // namespace rotolamento
