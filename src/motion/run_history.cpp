@@ -20,7 +20,7 @@ FrameRecord RunHistory::FrameOf(const MotionState& m) {
 GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame) {
   const MotionReadout r = ReadMotion(m, frame);
   GraphSample s;
-  s.frame_ms = r.frame_ms;
+  s.frame_ms = static_cast<float>(r.frame_ms);
   s.centre_x_px = frame.DiscX;
   if (r.point_height_px && r.point_speed_px) {
     s.has_point = true;

@@ -26,10 +26,10 @@ struct FrameRecord {
 
 // What the graphs plot of a frame, read from the motion as the recording's rows read it.
 struct GraphSample {
-  double frame_ms = 0.0;  // how long the frame stays on view
   double centre_x_px = 0.0;
   double point_height_px = 0.0;
   double point_speed_px_per_s = 0.0;
+  float frame_ms = 0.0F;  // how long the frame stays on view: a whole number of ms up to 9910
   bool has_point = false;
 };
 

@@ -51,7 +51,9 @@ int LeftOf(std::size_t panel) { return kFirstPanelLeft + static_cast<int>(panel)
 // The row of a value on an axis whose top is 1 / `per_top`.
 int YOf(double value, double per_top) {
   const double share = std::clamp(value * per_top, 0.0, 1.0);
-  return kPlotBottom - static_cast<int>(share * (kPlotBottom - kPlotTop) + 0.5);
+  // Rounded half up, without a call: twice the rows, halved upwards.
+  const int half_rows = static_cast<int>(share * (2 * (kPlotBottom - kPlotTop)));
+  return kPlotBottom - (half_rows + 1) / 2;
 }
 
 void RightAligned(Graphics& g, int right, int y, const std::string& text) {
@@ -85,11 +87,12 @@ void DrawPanelAxes(App& app, const Panel& panel, int left) {
 // of the newest and the oldest sample on it and their range, for each quantity.
 constexpr int kColumns = kGraphPxPerSecond * static_cast<int>(kGraphSpanMs / 1000.0) + 1;
 
+// Single precision is plenty for a pixel and keeps the columns small beside the frame's pages.
 struct ColumnValues {
-  double newest;
-  double oldest;
-  double low;
-  double high;
+  float newest;
+  float oldest;
+  float low;
+  float high;
 };
 
 struct Columns {
@@ -102,46 +105,56 @@ struct Columns {
 };
 
 // One pass over the samples in the window, newest first; a frame lasts a whole number of ms.
+// The column being filled is kept aside and stored when the samples move on to the next.
 void GatherColumns(const MotionState& m, Columns& c) {
   long long elapsed_ms = 0;
-  int last = -1;
-  bool first = true;
-  const std::size_t newest = m.History.OnView();
-  m.History.ForEachSampleBack(m, newest, [&](const GraphSample& s) {
-    if (!first) elapsed_ms += static_cast<long long>(s.frame_ms);
+  int col = -1;
+  std::array<ColumnValues, kQuantities> here{};
+  // Field by field: the fields were just written one by one, and read back so they come
+  // straight from those writes.
+  const auto store = [&c, &col, &here] {
+    for (std::size_t q = 0; q < kQuantities; ++q) {
+      ColumnValues& to = c.of[q][static_cast<std::size_t>(col)];
+      to.newest = here[q].newest;
+      to.oldest = here[q].oldest;
+      to.low = here[q].low;
+      to.high = here[q].high;
+    }
+  };
+  m.History.ForEachSampleBack(m, m.History.OnView(), [&](const GraphSample& s) {
+    if (col >= 0) elapsed_ms += static_cast<long long>(s.frame_ms);
     if (elapsed_ms > static_cast<long long>(kGraphSpanMs)) return false;
-    const int col =
-        static_cast<int>(std::min<long long>((elapsed_ms * kGraphPxPerSecond + 500) / 1000, kColumns - 1));
-    const std::array<double, kQuantities> values = {s.point_height_px, s.point_speed_px_per_s, s.centre_x_px};
-    if (first) c.now = values;
-    first = false;
-    if (col != last) {
-      // The column before, one pixel on, reaches to this value: the curve goes on unbroken.
-      const bool joined = last >= 0 && col == last + 1;
+    const int at = static_cast<int>(std::min<long long>((elapsed_ms * kGraphPxPerSecond + 500) / 1000, kColumns - 1));
+    const std::array<float, kQuantities> values = {static_cast<float>(s.point_height_px),
+                                                   static_cast<float>(s.point_speed_px_per_s),
+                                                   static_cast<float>(s.centre_x_px)};
+    c.highest_speed = std::max(c.highest_speed, s.point_speed_px_per_s);
+    if (at == col) {
       for (std::size_t q = 0; q < kQuantities; ++q) {
-        const double v = values[q];
-        if (joined) {
-          ColumnValues& before = c.of[q][static_cast<std::size_t>(last)];
-          before.low = std::min(before.low, v);
-          before.high = std::max(before.high, v);
-        }
-        c.of[q][static_cast<std::size_t>(col)] = {v, v, v, v};
+        here[q].oldest = values[q];
+        here[q].low = std::min(here[q].low, values[q]);
+        here[q].high = std::max(here[q].high, values[q]);
       }
-      c.filled[static_cast<std::size_t>(c.count++)] = col;
-      last = col;
-      c.highest_speed = std::max(c.highest_speed, s.point_speed_px_per_s);
       return true;
     }
-    for (std::size_t q = 0; q < kQuantities; ++q) {
-      const double v = values[q];
-      ColumnValues& cv = c.of[q][static_cast<std::size_t>(col)];
-      cv.oldest = v;
-      cv.low = std::min(cv.low, v);
-      cv.high = std::max(cv.high, v);
+    if (col < 0) {
+      c.now = {s.point_height_px, s.point_speed_px_per_s, s.centre_x_px};
+    } else {
+      // The column before, one pixel on, reaches to this value: the curve goes on unbroken.
+      if (at == col + 1) {
+        for (std::size_t q = 0; q < kQuantities; ++q) {
+          here[q].low = std::min(here[q].low, values[q]);
+          here[q].high = std::max(here[q].high, values[q]);
+        }
+      }
+      store();
     }
-    c.highest_speed = std::max(c.highest_speed, s.point_speed_px_per_s);
+    col = at;
+    c.filled[static_cast<std::size_t>(c.count++)] = col;
+    for (std::size_t q = 0; q < kQuantities; ++q) here[q] = {values[q], values[q], values[q], values[q]};
     return true;
   });
+  if (col >= 0) store();
 }
 
 void DrawPanelCurve(App& app, const Panel& panel, int left, const Columns& c) {
@@ -156,12 +169,11 @@ void DrawPanelCurve(App& app, const Panel& panel, int left, const Columns& c) {
   }
   if (c.count == 0) return;
   // Column by column from the mark leftwards: each column's range, which reaches to the next
-  // column's newest value one pixel on, or a line to it across a gap; the ranges' pixels
-  // plotted at once.
+  // column's newest value one pixel on, or a line to it across a gap.
   const int mark = left + kMarkFromLeft;
   const auto& columns = c.of[q];
   g.SetColor(panel.colour);
-  std::array<PixelPoint, static_cast<std::size_t>(kColumns * (kPlotBottom - kPlotTop + 1))> pixels;
+  std::array<ColumnRun, kColumns> runs;
   std::size_t n = 0;
   for (int k = 0; k < c.count; ++k) {
     const int col = c.filled[static_cast<std::size_t>(k)];
@@ -176,9 +188,9 @@ void DrawPanelCurve(App& app, const Panel& panel, int left, const Columns& c) {
         g.Line(x, YOf(cv.oldest, per_top), mark - next, next_y);
       }
     }
-    for (int y = high; y <= low; ++y) pixels[n++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    runs[n++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(high), static_cast<std::int16_t>(low)};
   }
-  g.PutPixels(std::span<const PixelPoint>(pixels.data(), n), panel.colour);
+  g.VerticalLines(std::span<const ColumnRun>(runs.data(), n));
   const int now_y = YOf(c.now[q], per_top);
   g.SetFillStyle(1, panel.colour);
   g.Bar(mark - 1, now_y - 1, mark + 1, now_y + 1);

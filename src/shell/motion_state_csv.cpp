@@ -44,6 +44,7 @@ RecordingColumns MotionRecordingColumns(const App& app) {
       // What the motion is, as a lesson reads it; the rates at the pace the speed settings keep.
       "motion", "direction", "CentreSpeed_px_per_s", "ContactPointVelocity_px_per_s", "AngularVelocity_deg_per_s",
       "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s",
+      // The traced point's height above the guide, as the graphs plot it.
       "PointHeight_px"};
   columns.row = [&app] {
     const MotionState& m = app.m;
