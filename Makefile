@@ -9,8 +9,9 @@ BUILD_PACKAGES := build-essential cmake pkg-config libsdl2-dev libx11-dev libaso
 TEST_PACKAGES := googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick
 LINT_PACKAGES := clang-format clang-tidy git
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-# The install's checks (the menu entry, the AppStream file, the manual page) and the Debian package.
-TEST_PACKAGES += desktop-file-utils appstream groff-base
+# The install's checks (the menu entry, the AppStream file, the manual page as groff and man read it)
+# and the Debian package.
+TEST_PACKAGES += desktop-file-utils appstream groff-base man-db
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_SECONDS ?= 60
 FUZZ_KEYS ?= 1000000

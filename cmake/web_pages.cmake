@@ -4,9 +4,14 @@
 set(web_dir ${PROJECT_SOURCE_DIR}/src/hosts/web)
 set(web_link_options
   -sASYNCIFY -sASYNCIFY_IMPORTS=['rotolamento_sleep'] -sASYNCIFY_STACK_SIZE=65536
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=['stringToUTF8','UTF8ToString']
-  --js-library ${web_dir}/web_host.js --pre-js ${web_dir}/page.js)
-set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page.js ${web_dir}/shell.html)
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=['stringToUTF8','UTF8ToString','lengthBytesUTF8']
+  --js-library ${web_dir}/web_host.js
+  # SHELL: keeps each --pre-js whole: CMake would otherwise drop a repeated one.
+  "SHELL:--pre-js ${web_dir}/page.js" "SHELL:--pre-js ${web_dir}/page_time.js"
+  "SHELL:--pre-js ${web_dir}/page_setup.js")
+set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page.js ${web_dir}/page_time.js ${web_dir}/page_setup.js
+    ${web_dir}/shell.html)
 
 add_executable(rotolamento_page shell/web_main.cpp)
 target_link_libraries(rotolamento_page PRIVATE shell host_web project_warnings)

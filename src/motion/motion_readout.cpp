@@ -46,7 +46,7 @@ std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, 
   return ScreenPoint{centre + omega * dy, -omega * dx};
 }
 
-MotionReadout ReadMotion(const MotionState& m) { return ReadMotion(m, RunHistory::FrameOf(m)); }
+MotionReadout ReadMotion(const MotionState& m) { return ReadMotion(m, RunHistory::Of(m)); }
 
 MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame) {
   MotionReadout r;

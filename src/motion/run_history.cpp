@@ -7,14 +7,24 @@
 
 namespace rotolamento {
 
-FrameRecord RunHistory::FrameOf(const MotionState& m) {
+FrameRecord RunHistory::Of(const MotionState& m, FrameShown shown) {
   return {m.DiscX,
           m.DiscAngle,
           m.StepX,
           m.StepAngle,
           static_cast<std::uint32_t>(m.TrajectoryList.Size()),
           static_cast<std::uint8_t>(m.PixelsPerFrame),
-          static_cast<std::uint8_t>(m.FrameDelay)};
+          static_cast<std::uint8_t>(m.FrameDelay),
+          shown};
+}
+
+void RunHistory::PutMotion(MotionState& m, const FrameRecord& f) {
+  m.DiscX = f.DiscX;
+  m.DiscAngle = f.DiscAngle;
+  m.StepX = f.StepX;
+  m.StepAngle = f.StepAngle;
+  m.PixelsPerFrame = f.PixelsPerFrame;
+  m.FrameDelay = f.FrameDelay;
 }
 
 GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame) {
@@ -30,10 +40,10 @@ GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame) {
   return s;
 }
 
-void RunHistory::Record(const MotionState& m) {
+void RunHistory::Record(const MotionState& m, FrameShown shown) {
   if (max_frames_ == 0) return;
   if (frames_.size() == max_frames_) frames_.pop_front();
-  frames_.push_back(FrameOf(m));
+  frames_.push_back(Of(m, shown));
   on_view_ = frames_.size() - 1;
   (*ready_)[ready_end_] = SampleOfFrame(m, frames_.back());
   ready_end_ = (ready_end_ + 1) % kReadySamples;
@@ -43,12 +53,7 @@ void RunHistory::Record(const MotionState& m) {
 void RunHistory::Restore(MotionState& m, std::size_t index) {
   if (index >= frames_.size()) return;
   const FrameRecord& f = frames_[index];
-  m.DiscX = f.DiscX;
-  m.DiscAngle = f.DiscAngle;
-  m.StepX = f.StepX;
-  m.StepAngle = f.StepAngle;
-  m.PixelsPerFrame = f.PixelsPerFrame;
-  m.FrameDelay = f.FrameDelay;
+  PutMotion(m, f);
   m.TrajectoryList.ResizeTo(f.path_size);
   on_view_ = index;
 }

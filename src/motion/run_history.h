@@ -13,6 +13,9 @@ namespace rotolamento {
 
 struct MotionState;
 
+// Where a frame came on screen first: in the animation, or as a step on in the stepping pause.
+enum class FrameShown : std::uint8_t { kAnimation, kStep };
+
 // What a frame of the animation is drawn from, besides what stays fixed for a run.
 struct FrameRecord {
   double DiscX = 0.0;
@@ -22,6 +25,7 @@ struct FrameRecord {
   std::uint32_t path_size = 0;
   std::uint8_t PixelsPerFrame = 0;
   std::uint8_t FrameDelay = 0;
+  FrameShown shown = FrameShown::kAnimation;
 };
 
 // What the graphs plot of a frame, read from the motion as the recording's rows read it.
@@ -44,8 +48,8 @@ class RunHistory {
   RunHistory() = default;
   explicit RunHistory(std::size_t max_frames) : max_frames_(max_frames) {}
 
-  // The state as it is about to be drawn as the next frame, which becomes the frame on view.
-  void Record(const MotionState& m);
+  // The state as it is about to be drawn as the next frame, which is then the frame on view.
+  void Record(const MotionState& m, FrameShown shown = FrameShown::kAnimation);
   // Puts the state back to frame `index` (0 is the oldest kept), the traced path cut back to
   // what it held then, and makes it the frame on view; drawing it then gives that frame's
   // picture again.
@@ -54,10 +58,15 @@ class RunHistory {
   void DropAfter(std::size_t index);
   void Clear();
 
+  // The frame `m` would record, and the motion of a frame put back into `m` with its traced
+  // path left as it is.
+  static FrameRecord Of(const MotionState& m, FrameShown shown = FrameShown::kAnimation);
+  static void PutMotion(MotionState& m, const FrameRecord& f);
+
   std::size_t Size() const { return frames_.size(); }
   bool Empty() const { return frames_.empty(); }
   const FrameRecord& At(std::size_t index) const { return frames_[index]; }
-  // The frame last recorded or put back.
+  // The frame on view: the one recorded or restored last (0 when none is kept).
   std::size_t OnView() const { return on_view_; }
   // The graph sample of frame `index`, for the run whose fixed values `m` holds.
   GraphSample SampleAt(const MotionState& m, std::size_t index) const;
@@ -66,7 +75,6 @@ class RunHistory {
   template <typename Visit>
   void ForEachSampleBack(const MotionState& m, std::size_t newest, Visit&& visit) const;
   static constexpr std::size_t BytesPerFrame() { return sizeof(FrameRecord); }
-  static FrameRecord FrameOf(const MotionState& m);
 
  private:
   // The samples of the last `ready_count_` frames, the newest at ready_end_ - 1 (modulo).

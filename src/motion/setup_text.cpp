@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "text/language.h"
+
 namespace rotolamento {
 namespace {
 
@@ -12,8 +14,8 @@ constexpr std::array<std::string_view, kDisplaySwitchCount> kSwitchNames = {
     "icr-moving", "paths", "point",          "moving-frame",    "fixed-frame"};
 
 // The fields in the order the text form writes them.
-constexpr std::array<std::string_view, 8> kFieldNames = {"version", "v",       "speed",   "hide",
-                                                         "point",   "vectors", "palette", "lang"};
+constexpr std::array<std::string_view, 10> kFieldNames = {"version", "v",      "speed",  "hide",    "point",
+                                                          "vectors", "values", "graphs", "palette", "lang"};
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
   std::vector<std::string_view> parts;
@@ -86,15 +88,15 @@ class Reader {
         return Fail(Quoted(value) + " is not an even point less than 62 px from the centre");
       }
       s.point = SetupPoint{dx, dy};
-    } else if (name == "vectors") {
+    } else if (name == "vectors" || name == "values" || name == "graphs") {
       if (value != "on" && value != "off") return Fail(Quoted(value) + " is neither on nor off");
-      s.vectors = value == "on";
+      (name == "vectors" ? s.vectors : name == "values" ? s.values : s.graphs) = value == "on";
     } else if (name == "palette") {
       if (value != "default" && value != "projector") return Fail(Quoted(value) + " is neither default nor projector");
       s.palette = std::string(value);
     } else if (name == "lang") {
-      if (value.size() != 2 || value[0] < 'a' || value[0] > 'z' || value[1] < 'a' || value[1] > 'z') {
-        return Fail(Quoted(value) + " is not a language code");
+      if (!LanguageOfCode(value)) {
+        return Fail(Quoted(value) + " is not a language of the program (" + std::string(LanguageChoices()) + ")");
       }
       s.language = std::string(value);
     }
@@ -170,7 +172,12 @@ std::string FormatSetup(const RunSetup& s) {
     fields.push_back(hide);
   }
   if (s.point) fields.push_back("point=" + std::to_string(s.point->dx) + "," + std::to_string(s.point->dy));
-  if (s.vectors) fields.push_back(std::string("vectors=") + (*s.vectors ? "on" : "off"));
+  auto on_off = [&](const char* name, const std::optional<bool>& on) {
+    if (on) fields.push_back(std::string(name) + "=" + (*on ? "on" : "off"));
+  };
+  on_off("vectors", s.vectors);
+  on_off("values", s.values);
+  on_off("graphs", s.graphs);
   if (s.palette) fields.push_back("palette=" + *s.palette);
   if (s.language) fields.push_back("lang=" + *s.language);
   std::string text;

@@ -13,8 +13,10 @@
 //   point=DX,DY    the traced point, px from the disc centre (right, up) as the chooser's
 //                  cursor reaches it: even numbers less than 62 px from the centre
 //   vectors=on|off the velocity vectors
+//   values=on|off  the box of the motion's values
+//   graphs=on|off  the strip of graphs under the picture
 //   palette=default|projector
-//   lang=CODE      a language code of two small letters
+//   lang=CODE      a language of the program: it, en, es, fr, de
 #pragma once
 
 #include <array>
@@ -44,6 +46,8 @@ struct RunSetup {
   std::optional<std::array<bool, kDisplaySwitchCount>> hidden;  // by switch number - 1
   std::optional<SetupPoint> point;
   std::optional<bool> vectors;
+  std::optional<bool> values;
+  std::optional<bool> graphs;
   std::optional<std::string> palette;
   std::optional<std::string> language;
   friend bool operator==(const RunSetup&, const RunSetup&) = default;

@@ -1,9 +1,31 @@
 #include "shell/command_line.h"
 
+#include <variant>
+
 #include "hosts/headless/key_script.h"
+#include "motion/setup_examples.h"
 #include "platform/shown_token.h"
+#include "text/utf8.h"
 
 namespace rotolamento {
+namespace {
+
+// The set-up's palette and language join those of the options, which may not say otherwise.
+void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, bool language_given) {
+  auto read = ReadSetupOrExample(text);
+  if (const auto* error = std::get_if<SetupError>(&read)) throw CommandLineError{"bad set-up: " + error->message};
+  RunSetup& setup = cl.setup.emplace(std::get<RunSetup>(std::move(read)));
+  if (setup.palette) {
+    if (palette_given) throw CommandLineError{"give the palette only once, with --palette or in the set-up"};
+    cl.palette = *PaletteChoiceNamed(*setup.palette);
+  }
+  if (setup.language) {
+    if (language_given) throw CommandLineError{"give the language only once, with --lang or in the set-up"};
+    cl.language = *LanguageOfCode(*setup.language);
+  }
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
@@ -12,6 +34,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool out_given = false;
   bool palette_given = false;
   bool language_given = false;
+  std::optional<std::string> setup_text;
+  bool list_setups = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::string {
@@ -30,7 +54,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.action = CommandLine::Action::kLangTemplate;
       return cl;
     }
-    if (arg == "--headless") {
+    if (arg == "--list-setups") {
+      list_setups = true;  // in the language of --lang, wherever it stands
+    } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--keys" || arg == "--keys-file") {
       if (keys_given) throw CommandLineError{"give the keys only once, with --keys or with --keys-file"};
@@ -63,9 +89,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         throw CommandLineError{"unknown language '" + name + "' (" + std::string(LanguageChoices()) + ")"};
       }
+    } else if (arg == "--setup") {
+      if (setup_text) throw CommandLineError{"option --setup given twice"};
+      setup_text = value("--setup");
     } else {
       throw CommandLineError{"unknown option '" + ShownToken(arg) + "'"};
     }
+  }
+  if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
+  if (list_setups) {
+    cl.action = CommandLine::Action::kListSetups;
+    return cl;
   }
   if (!headless && (keys_given || out_given)) {
     throw CommandLineError{"--keys, --keys-file and --out need --headless"};
@@ -74,29 +108,59 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
+namespace {
+
+// clang-format off
+constexpr HelpRow kOptions[] = {
+    {"--headless", "run without a screen, on a virtual clock, typing the keys of a script and writing the "
+                   "pictures and states it asks for; the same script always gives the same pixels"},
+    {"--keys SCRIPT", "the keys to type, as the script tokens below separated by blanks"},
+    {"--keys-file FILE", "the same, read from a file (a readable regular file of at most 16 MB)"},
+    {"--out DIR", "where the files of shot:, figure: and rec: go (default: the current directory; missing "
+                  "folders are made)"},
+    {"--palette NAME", "show the pictures in the default palette or in the projector one, for a white "
+                       "background (default: default); Shift+F11 switches in the window; headless shots "
+                       "keep the default"},
+    {"--lang CODE", "the language of every text: it (Italian, the default), en, es, fr or de"},
+    {"--lang-file FILE", "the texts of a translation file of KEY=TEXT lines, checked whole before the program "
+                         "starts; a key left out keeps its Italian text"},
+    {"--lang-template", "print the Italian texts as a translation file to start from, each under a comment "
+                        "naming its screen and its room"},
+    {"--setup SETUP", "start straight in the animation of a set-up: an example's name or fields such as "
+                      "\"v=20,0 point=0,-60 hide=fixed-frame\" (docs/setups.md); Shift+F9 in the window "
+                      "prints the one on view"},
+    {"--list-setups", "the examples, one a line: name, what it shows, its fields"},
+    {"--help", "print the options and the script tokens"},
+    {"--version", "print the version"},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const HelpRow> CommandLineOptions() { return kOptions; }
+
 std::string UsageText() {
   return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE]\n"
+         "                   [--setup SETUP]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
-         "       rotolamento --lang-template\n"
+         "       rotolamento --lang-template | --list-setups\n"
          "\n"
          "With no option the program opens its window.\n"
          "\n"
-         "  --headless         run without a screen, on a virtual clock\n"
-         "  --keys SCRIPT      the keys to type, as whitespace-separated tokens\n"
-         "  --keys-file FILE   the same, read from a file\n"
-         "  --out DIR          where the files of shot:, figure: and rec: go (default: .)\n"
-         "  --palette NAME     show the pictures in the default palette or in the projector\n"
-         "                     one, for a white background (default: default); Shift+F11\n"
-         "                     switches in the window; headless shots keep the default\n"
-         "  --lang CODE        the language of every text: it (Italian, the default), en, es,\n"
-         "                     fr or de\n"
-         "  --lang-file FILE   the texts of a translation file, checked whole first\n"
-         "  --lang-template    print the Italian texts as a translation file to start from\n"
-         "  --help             this text\n"
-         "  --version          the program's version\n"
+         "Options:\n" +
+         HelpColumns(kOptions) +
          "\n"
          "Script tokens, separated by blanks:\n" +
          ScriptFormsHelp();
+}
+
+std::string SetupListText(const TextTable& texts) {
+  std::string list;
+  for (const SetupExample& example : SetupExamples()) {
+    list += std::string(example.name) + "\t" + Cp437ToUtf8(texts(example.description)) + "\t" +
+            std::string(example.text) + "\n";
+  }
+  return list;
 }
 
 }  // namespace rotolamento

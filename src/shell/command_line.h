@@ -1,18 +1,22 @@
 // The program's options: --headless with a key script for runs without a screen, the
-// palette pictures are shown through and the language of the texts.
+// palette pictures are shown through, the language of the texts and a set-up to start in.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "motion/setup_text.h"
+#include "platform/help_rows.h"
 #include "platform/palette.h"
 #include "text/language.h"
+#include "text/text_table.h"
 
 namespace rotolamento {
 
 struct CommandLine {
-  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate };
+  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate, kListSetups };
   Action action = Action::kWindow;
   std::string keys;                                 // --keys
   std::optional<std::string> keys_file;             // --keys-file
@@ -20,6 +24,8 @@ struct CommandLine {
   PaletteChoice palette = PaletteChoice::kDefault;  // --palette
   Language language = Language::kItalian;           // --lang
   std::optional<std::string> lang_file;             // --lang-file
+  // --setup, read and checked; its palette and language are already in `palette` and `language`.
+  std::optional<RunSetup> setup;
 };
 
 struct CommandLineError {
@@ -29,6 +35,12 @@ struct CommandLineError {
 // Parses the arguments after the program name; throws CommandLineError.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// Every option with what it does: --help and the manual page are written from these rows.
+std::span<const HelpRow> CommandLineOptions();
+
 std::string UsageText();
+
+// The examples, one a line: the name, what it shows in the language of `texts`, its text form.
+std::string SetupListText(const TextTable& texts);
 
 }  // namespace rotolamento

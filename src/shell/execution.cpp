@@ -7,6 +7,7 @@
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "shell/graphics_modes.h"
+#include "shell/run_setup.h"
 #include "shell/view_name.h"
 #include "trajectory/point_chooser.h"
 #include "velocity/velocity_entry.h"
@@ -29,15 +30,22 @@ void BeginExecution(MotionState& m) {
   m.TrajectoryList.Clear();
 }
 
-// Velocity entry in the menu mode, then the animation mode set up for a run.
-void SetUpRun(App& app) {
+// Velocity entry in the menu mode, or the velocities of a set-up instead, then the animation
+// mode set up for a run.
+void SetUpRun(App& app, const RunSetup* setup) {
   MotionState& m = app.m;
-  OpenMenuGraphics(app);
   m.ActivePage = 1;
   m.VisualPage = 0;
   m.DiscAngle = 0;
-  EnterVelocities(app, m.CentreVelocity, m.ContactVelocity, m.IcrOffset);
-  app.gfx.CloseGraph();
+  if (setup != nullptr) {
+    m.Started = false;
+    ApplySetupVelocities(m, *setup);
+    ApplySetupDisplay(m, *setup);
+  } else {
+    OpenMenuGraphics(app);
+    EnterVelocities(app, m.CentreVelocity, m.ContactVelocity, m.IcrOffset);
+    app.gfx.CloseGraph();
+  }
   OpenAnimationGraphics(app);
   DeriveMotion(m);
   m.History.Clear();
@@ -139,11 +147,12 @@ void HandleKey(App& app) {
 
 }  // namespace
 
-void RunExecution(App& app) {
+void RunExecution(App& app, const RunSetup* setup) {
   MotionState& m = app.m;
   BeginExecution(m);
   for (;;) {
-    SetUpRun(app);
+    SetUpRun(app, setup);
+    setup = nullptr;  // F3 enters the velocities again
     for (;;) {
       if (BothVelocitiesZero(m)) {
         const ViewScope view(app, ExecutionView::kStill);

@@ -16,6 +16,7 @@
 #include "shell/motion_state_csv.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/run_setup.h"
 #include "shell/translation_check.h"
 
 namespace {
@@ -112,6 +113,7 @@ int RunHeadless(const CommandLine& cl) {
   options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
   options.recording = &host;
   options.recording_columns = &MotionRecordingColumns;
+  options.setup = cl.setup;
   try {
     return RunProgram(host, options);
   } catch (const SnapshotError& e) {
@@ -128,9 +130,13 @@ int Run(const CommandLine& cl) {
     auto host = MakeWindowHost(nullptr, cl.palette);
     ProgramOptions options;
     options.texts = texts;
+    options.setup = cl.setup;
+    options.on_start = [&host](App& app) { host->SetSetupProvider([&app] { return FormatSetup(CurrentSetup(app)); }); };
     options.recording = host.get();
     options.recording_columns = &MotionRecordingColumns;
-    return RunProgram(*host, options);
+    const int exit_code = RunProgram(*host, options);
+    host->SetSetupProvider({});  // it reads the run's state, gone now
+    return exit_code;
   } catch (const std::bad_alloc&) {
     std::cerr << "rotolamento: out of memory" << std::endl;
     return kExitFailure;
@@ -151,6 +157,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
     case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
     case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(); return kExitNormal;
+    case CommandLine::Action::kListSetups:
+      std::cout << SetupListText(TextTable::Builtin(cl.language));
+      return kExitNormal;
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }

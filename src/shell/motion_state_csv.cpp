@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "motion/kinematics.h"
 #include "motion/motion_readout.h"
+#include "motion/page_flip.h"
 #include "scene/trajectory_recorder.h"
 #include "shell/view_name.h"
 
@@ -36,54 +38,93 @@ std::string Optional(const std::optional<double>& value) { return value ? CsvNum
 
 }  // namespace
 
+std::vector<std::string> MotionColumnHeader() {
+  return {"view", "DiscX_px", "DiscAngle_deg", "StepX_px", "StepAngle_deg", "PixelsPerFrame_px", "FrameDelay_ds",
+          "CentreVelocity_px", "ContactVelocity_px", "IcrOffset_px", "icr_x_px", "icr_y_px", "point_x_px", "point_y_px",
+          // What the motion is, as a lesson reads it; the rates at the pace the speed settings keep.
+          "motion", "direction", "CentreSpeed_px_per_s", "ContactPointVelocity_px_per_s", "AngularVelocity_deg_per_s",
+          "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s",
+          // The traced point's height above the guide, as the graphs plot it.
+          "PointHeight_px"};
+}
+
+std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) {
+  const MotionReadout r = ReadMotion(m);
+  std::vector<std::string> row = {std::string(view),
+                                  CsvNumber(m.DiscX),
+                                  CsvNumber(m.DiscAngle),
+                                  CsvNumber(m.StepX),
+                                  CsvNumber(m.StepAngle),
+                                  std::to_string(m.PixelsPerFrame),
+                                  std::to_string(m.FrameDelay),
+                                  CsvNumber(m.CentreVelocity),
+                                  CsvNumber(m.ContactVelocity),
+                                  CsvNumber(m.IcrOffset),
+                                  r.icr_screen ? CsvNumber(r.icr_screen->x) : "",
+                                  r.icr_screen ? CsvNumber(r.icr_screen->y) : "",
+                                  "",
+                                  "",
+                                  KindName(r.kind),
+                                  std::to_string(r.direction),
+                                  CsvNumber(r.centre_velocity_px.per_second),
+                                  CsvNumber(r.contact_velocity_px.per_second),
+                                  CsvNumber(r.angular_velocity_deg.per_second),
+                                  PlaceName(r.icr_place),
+                                  Optional(r.icr_from_centre_px),
+                                  Optional(r.icr_from_guide_px),
+                                  Optional(r.point_icr_distance_px),
+                                  r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
+                                  Optional(r.point_height_px)};
+  if (m.PointChosen) {
+    const PixelPoint p = ChosenPointPosition(m);
+    row[12] = std::to_string(p.x);
+    row[13] = std::to_string(p.y);
+  }
+  return row;
+}
+
 RecordingColumns MotionRecordingColumns(const App& app) {
   RecordingColumns columns;
-  columns.header = {
-      "view", "DiscX_px", "DiscAngle_deg", "StepX_px", "StepAngle_deg", "PixelsPerFrame_px", "FrameDelay_ds",
-      "CentreVelocity_px", "ContactVelocity_px", "IcrOffset_px", "icr_x_px", "icr_y_px", "point_x_px", "point_y_px",
-      // What the motion is, as a lesson reads it; the rates at the pace the speed settings keep.
-      "motion", "direction", "CentreSpeed_px_per_s", "ContactPointVelocity_px_per_s", "AngularVelocity_deg_per_s",
-      "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s",
-      // The traced point's height above the guide, as the graphs plot it.
-      "PointHeight_px"};
+  columns.header = MotionColumnHeader();
   columns.row = [&app] {
-    const MotionState& m = app.m;
-    std::string view = "text";
-    if (app.gfx.IsOpen()) view = app.gfx.Height() == 350 ? std::string(ViewName(app.view)) : "menu";
-    const MotionReadout r = ReadMotion(m);
-    std::vector<std::string> row = {view,
-                                    CsvNumber(m.DiscX),
-                                    CsvNumber(m.DiscAngle),
-                                    CsvNumber(m.StepX),
-                                    CsvNumber(m.StepAngle),
-                                    std::to_string(m.PixelsPerFrame),
-                                    std::to_string(m.FrameDelay),
-                                    CsvNumber(m.CentreVelocity),
-                                    CsvNumber(m.ContactVelocity),
-                                    CsvNumber(m.IcrOffset),
-                                    r.icr_screen ? CsvNumber(r.icr_screen->x) : "",
-                                    r.icr_screen ? CsvNumber(r.icr_screen->y) : "",
-                                    "",
-                                    "",
-                                    KindName(r.kind),
-                                    std::to_string(r.direction),
-                                    CsvNumber(r.centre_velocity_px.per_second),
-                                    CsvNumber(r.contact_velocity_px.per_second),
-                                    CsvNumber(r.angular_velocity_deg.per_second),
-                                    PlaceName(r.icr_place),
-                                    Optional(r.icr_from_centre_px),
-                                    Optional(r.icr_from_guide_px),
-                                    Optional(r.point_icr_distance_px),
-                                    r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
-                                    Optional(r.point_height_px)};
-    if (m.PointChosen) {
-      const PixelPoint p = ChosenPointPosition(m);
-      row[12] = std::to_string(p.x);
-      row[13] = std::to_string(p.y);
-    }
-    return row;
+    std::string_view view = "text";
+    if (app.gfx.IsOpen()) view = app.gfx.Height() == 350 ? ViewName(app.view) : "menu";
+    return MotionRow(view, app.m);
   };
   return columns;
+}
+
+std::string RunCsv(MotionState& m) {
+  std::vector<std::string> header{Recorder::kTimeColumn};
+  const std::vector<std::string> motion_header = MotionColumnHeader();
+  header.insert(header.end(), motion_header.begin(), motion_header.end());
+  CsvTable table(header);
+  const RunHistory& history = m.History;
+  if (history.Empty()) return table.Text();
+  // The frames are put into the state in turn, and the state put back as it was at the end.
+  struct PutBack {
+    MotionState& m;
+    FrameRecord was;
+    ~PutBack() { RunHistory::PutMotion(m, was); }
+  } put_back{m, RunHistory::Of(m)};
+  long long run_ms = 0;
+  for (std::size_t i = 0; i <= history.OnView(); ++i) {
+    const FrameRecord& f = history.At(i);
+    RunHistory::PutMotion(m, f);
+    // A row shows the motion as it stood while the frame was on screen: already moved on by a
+    // step, and, in the stepping pause, already back at the start past an edge of the screen.
+    m.DiscAngle += m.StepAngle;
+    m.DiscX += m.StepX;
+    const bool stepped = f.shown == FrameShown::kStep;
+    if (stepped && (m.DiscX < 0 || m.DiscX > 639)) RestartMotion(m);
+    std::vector<std::string> cells{std::to_string(run_ms)};
+    const std::vector<std::string> motion =
+        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m);
+    cells.insert(cells.end(), motion.begin(), motion.end());
+    table.AddRow(cells);
+    run_ms += FrameWaitMs(m);
+  }
+  return table.Text();
 }
 
 }  // namespace rotolamento

@@ -2,7 +2,9 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "shell/execution.h"
 #include "shell/exit_codes.h"
+#include "shell/run_setup.h"
 #include "shell/self_check.h"
 #include "shell/title_menu.h"
 
@@ -31,6 +33,10 @@ int RunProgram(Host& host, const ProgramOptions& options) {
       }
     }
     SetStartUpConstants(m);
+    if (options.setup) {
+      ApplySetupSpeed(m, *options.setup);
+      RunExecution(app, &*options.setup);
+    }
     RunTitleMenu(app);
     gfx.CloseGraph();
     return kExitNormal;

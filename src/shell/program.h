@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "hosts/files/recorder.h"
 #include "motion/app.h"
+#include "motion/setup_text.h"
 #include "platform/host.h"
 #include "text/text_table.h"
 
@@ -21,6 +23,9 @@ struct ProgramOptions {
   RecordingColumns (*recording_columns)(const App& app) = nullptr;
   // The language of every text; it must outlive the run.
   const TextTable* texts = &TextTable::Italian();
+  // Start straight in the animation of this set-up (its palette and language are the host's
+  // and the texts' business); Esc from it leads to the title menu.
+  std::optional<RunSetup> setup;
 };
 
 // Runs the program from start-up to its end; returns the exit code.

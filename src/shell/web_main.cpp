@@ -3,11 +3,18 @@
 #include <emscripten.h>
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "hosts/web/web_host.h"
 #include "legends/screen_legends.h"
+#include "motion/setup_examples.h"
+#include "shell/motion_state_csv.h"
 #include "shell/program.h"
+#include "shell/run_setup.h"
 #include "shell/translation_check.h"
 #include "text/language.h"
 
@@ -27,6 +34,36 @@ struct Languages {
 Languages& Chosen() {
   static Languages languages;
   return languages;
+}
+
+// The context of the run on view, while it lives.
+rotolamento::App*& RunOnView() {
+  static rotolamento::App* app = nullptr;
+  return app;
+}
+
+// The time buttons of the screens that show the motion held or going: the keys a keyboard gives
+// there. The animation pauses into the freeze frame and steps into the stepping pause; the held
+// screens go on with the key their legend offers for any other key; the freeze frame has no
+// steps (there a step key would only resume).
+std::vector<rotolamento::TimeControls> TimeScreens(const TextTable& text) {
+  using namespace rotolamento::legends;
+  using rotolamento::OfferedKeysOf;
+  return {{OfferedKeysOf(text, kAnimation), true, kSpace, kLeft, kRight},
+          {OfferedKeysOf(text, kStartPrompt), false, kOther, kLeft, kRight},
+          {OfferedKeysOf(text, kSteppingPause), false, kOther, kLeft, kRight},
+          {OfferedKeysOf(text, kFreezeFrame), false, kOther, std::nullopt, std::nullopt}};
+}
+
+// The set-up the next run starts in.
+struct Setups {
+  std::optional<rotolamento::RunSetup> next;
+  std::string answer;   // the last text handed to the page
+  std::string written;  // the last text the page wrote
+};
+Setups& SetupsOfPage() {
+  static Setups setups;
+  return setups;
 }
 
 }  // namespace
@@ -76,15 +113,75 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_choose_translation(const char* n
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_translation_report() { return Chosen().report.c_str(); }
 
+// The CSV of the run so far, as a recording has it, up to the frame on view; the header alone
+// outside a run. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data() {
+  static std::string csv;
+  static rotolamento::MotionState none;  // no frames
+  csv = rotolamento::RunCsv(RunOnView() != nullptr ? RunOnView()->m : none);
+  return csv.c_str();
+}
+
+// Where the page writes a set-up of `size` bytes for rotolamento_choose_setup.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_setup_buffer(int size) {
+  std::string& buffer = SetupsOfPage().written;
+  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
+  return buffer.data();
+}
+
+// Called by the page with an example's name or a set-up written out (in the set-up buffer),
+// checked as --setup checks it: "" when it is good, and then the next run starts in it (in its language, if it names
+// one); otherwise what is wrong, naming the field. The palette is the page's own switch.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_choose_setup() {
+  Setups& s = SetupsOfPage();
+  auto read = rotolamento::ReadSetupOrExample(s.written.c_str());
+  s.answer.clear();
+  if (const auto* error = std::get_if<rotolamento::SetupError>(&read)) {
+    s.answer = error->message;
+    return s.answer.c_str();
+  }
+  auto& setup = std::get<rotolamento::RunSetup>(read);
+  if (setup.language) Chosen().chosen = &TextTable::Builtin(*rotolamento::LanguageOfCode(*setup.language));
+  s.next = std::move(setup);
+  return s.answer.c_str();
+}
+
+// The set-up on view in its text form, without the palette; "" away from the animation's
+// screens, where there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_current_setup() {
+  Setups& s = SetupsOfPage();
+  s.answer.clear();
+  if (RunOnView() != nullptr && RunOnView()->gfx.Height() == 350) {
+    s.answer = rotolamento::FormatSetup(rotolamento::CurrentSetup(*RunOnView()));
+  }
+  return s.answer.c_str();
+}
+
+// The examples, a line each: name, TAB, what it shows in the language of the run on view.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_setup_examples() {
+  Setups& s = SetupsOfPage();
+  const TextTable& texts = RunOnView() != nullptr ? RunOnView()->text : *Chosen().chosen;
+  s.answer.clear();
+  for (const rotolamento::SetupExample& example : rotolamento::SetupExamples()) {
+    if (!s.answer.empty()) s.answer += '\n';
+    s.answer += std::string(example.name) + "\t" + texts.Utf8(example.description);
+  }
+  return s.answer.c_str();
+}
+
 int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
+  options.on_start = [](rotolamento::App& app) { RunOnView() = &app; };
   for (;;) {
     options.texts = Chosen().chosen;
+    options.setup = std::exchange(SetupsOfPage().next, std::nullopt);
     // The animation's row is the longest a screen offers.
     host.KeepRoomForKeys(rotolamento::OfferedKeysOf(*options.texts, rotolamento::legends::kAnimation));
+    rotolamento::WebHost::UseTimeControls(TimeScreens(*options.texts));
     rotolamento::RunProgram(host, options);
+    RunOnView() = nullptr;
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();
     rotolamento::WebHost::TakeLanguageSwitch();  // the new language, if that is what ended the wait

@@ -167,6 +167,26 @@ enum class TextId : std::uint16_t {
   kStepLegendLast,
   kStepLegendPassage,
   kStepLegendResume,
+  kPageTimePlay,
+  kPageTimePause,
+  kPageStepBack,
+  kPageStepForward,
+  kPageDownloadData,
+  kPageDataFile,
+  kSetupExampleCycloid,
+  kSetupExampleCurtate,
+  kSetupExampleProlate,
+  kSetupExampleBackwards,
+  kSetupExampleSlideBelow,
+  kSetupExampleSlideAbove,
+  kSetupExampleSliding,
+  kSetupExampleTurning,
+  kPageExamples,
+  kPageCopyLink,
+  kPageCopySetup,
+  kPageCopied,
+  kPageCopyByHand,
+  kPageSetupRefused,
   kGraphPointHeight,
   kGraphPointSpeed,
   kGraphCentreX,
@@ -174,6 +194,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 164;
+inline constexpr std::size_t kTextCount = 184;
 
 }  // namespace rotolamento

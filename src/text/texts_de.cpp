@@ -165,6 +165,26 @@ const BuiltinTexts kGermanTexts = {{
     "letztes",  // STEP_LEGEND_LAST
     "Sprite",  // STEP_LEGEND_PASSAGE
     "weiter",  // STEP_LEGEND_RESUME
+    "Abspielen",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Schritt zurück",  // PAGE_STEP_BACK
+    "Schritt vor",  // PAGE_STEP_FORWARD
+    "Daten herunterladen",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-daten.csv",  // PAGE_DATA_FILE
+    "reines Rollen, ein Punkt des Randes: Zykloide",  // SETUP_EXAMPLE_CYCLOID
+    "reines Rollen, ein innerer Punkt: verkürzte Zykloide",  // SETUP_EXAMPLE_CURTATE
+    "reines Rollen, ein äußerer Punkt am Spurkranz: verlängerte Zykloide",  // SETUP_EXAMPLE_PROLATE
+    "reines Rollen rückwärts",  // SETUP_EXAMPLE_BACKWARDS
+    "Rollen und Gleiten vorwärts, Momentanpol unter der Führung",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "Rollen und Gleiten vorwärts, Momentanpol über dem Scheibenmittelpunkt",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "reines Gleiten",  // SETUP_EXAMPLE_SLIDING
+    "Drehung auf der Stelle",  // SETUP_EXAMPLE_TURNING
+    "Beispiele",  // PAGE_EXAMPLES
+    "Link kopieren",  // PAGE_COPY_LINK
+    "Einstellung kopieren",  // PAGE_COPY_SETUP
+    "Kopiert:",  // PAGE_COPIED
+    "Markierten Text kopieren (Strg+C):",  // PAGE_COPY_BY_HAND
+    "Ungültige Einstellung in der Adresse:",  // PAGE_SETUP_REFUSED
     "Punkt: Höhe (px)",  // GRAPH_POINT_HEIGHT
     "Punkt: |v| (px/s)",  // GRAPH_POINT_SPEED
     "Mitte: x (px)",  // GRAPH_CENTRE_X

@@ -165,6 +165,26 @@ const BuiltinTexts kEnglishTexts = {{
     "last",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "resume",  // STEP_LEGEND_RESUME
+    "Play",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Step back",  // PAGE_STEP_BACK
+    "Step forward",  // PAGE_STEP_FORWARD
+    "Download data",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-data.csv",  // PAGE_DATA_FILE
+    "pure rolling, a point of the rim: cycloid",  // SETUP_EXAMPLE_CYCLOID
+    "pure rolling, a point inside: curtate cycloid",  // SETUP_EXAMPLE_CURTATE
+    "pure rolling, a point outside, on a flange: prolate cycloid",  // SETUP_EXAMPLE_PROLATE
+    "pure rolling backwards",  // SETUP_EXAMPLE_BACKWARDS
+    "rolling and sliding forwards, instantaneous centre below the guide",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "rolling and sliding forwards, instantaneous centre above the disc's centre",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "pure sliding",  // SETUP_EXAMPLE_SLIDING
+    "turning in place",  // SETUP_EXAMPLE_TURNING
+    "Examples",  // PAGE_EXAMPLES
+    "Copy link",  // PAGE_COPY_LINK
+    "Copy set-up",  // PAGE_COPY_SETUP
+    "Copied:",  // PAGE_COPIED
+    "Copy the selected text (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "Set-up refused in the address:",  // PAGE_SETUP_REFUSED
     "point: height (px)",  // GRAPH_POINT_HEIGHT
     "point: |v| (px/s)",  // GRAPH_POINT_SPEED
     "centre: x (px)",  // GRAPH_CENTRE_X

@@ -165,6 +165,26 @@ const BuiltinTexts kSpanishTexts = {{
     "último",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reanudar",  // STEP_LEGEND_RESUME
+    "Reproducir",  // PAGE_TIME_PLAY
+    "Pausa",  // PAGE_TIME_PAUSE
+    "Un paso atrás",  // PAGE_STEP_BACK
+    "Un paso adelante",  // PAGE_STEP_FORWARD
+    "Descargar datos",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-datos.csv",  // PAGE_DATA_FILE
+    "rodadura pura, un punto del borde: cicloide",  // SETUP_EXAMPLE_CYCLOID
+    "rodadura pura, un punto interior: cicloide acortada",  // SETUP_EXAMPLE_CURTATE
+    "rodadura pura, un punto exterior, en la pestaña: cicloide alargada",  // SETUP_EXAMPLE_PROLATE
+    "rodadura pura hacia atrás",  // SETUP_EXAMPLE_BACKWARDS
+    "rodadura y deslizamiento hacia delante, centro instantáneo bajo la guía",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "rodadura y deslizamiento hacia delante, centro instantáneo sobre el centro del disco",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "deslizamiento puro",  // SETUP_EXAMPLE_SLIDING
+    "giro sin desplazamiento",  // SETUP_EXAMPLE_TURNING
+    "Ejemplos",  // PAGE_EXAMPLES
+    "Copiar enlace",  // PAGE_COPY_LINK
+    "Copiar configuración",  // PAGE_COPY_SETUP
+    "Copiado:",  // PAGE_COPIED
+    "Copie el texto seleccionado (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "Configuración no válida en la dirección:",  // PAGE_SETUP_REFUSED
     "punto: altura (px)",  // GRAPH_POINT_HEIGHT
     "punto: |v| (px/s)",  // GRAPH_POINT_SPEED
     "centro: x (px)",  // GRAPH_CENTRE_X

@@ -165,6 +165,26 @@ const BuiltinTexts kFrenchTexts = {{
     "dernier",  // STEP_LEGEND_LAST
     "sprite",  // STEP_LEGEND_PASSAGE
     "reprendre",  // STEP_LEGEND_RESUME
+    "Lecture",  // PAGE_TIME_PLAY
+    "Pause",  // PAGE_TIME_PAUSE
+    "Un pas en arrière",  // PAGE_STEP_BACK
+    "Un pas en avant",  // PAGE_STEP_FORWARD
+    "Télécharger les données",  // PAGE_DOWNLOAD_DATA
+    "rotolamento-donnees.csv",  // PAGE_DATA_FILE
+    "roulement pur, un point de la circonférence : cycloïde",  // SETUP_EXAMPLE_CYCLOID
+    "roulement pur, un point intérieur : cycloïde raccourcie",  // SETUP_EXAMPLE_CURTATE
+    "roulement pur, un point extérieur, sur le boudin : cycloïde allongée",  // SETUP_EXAMPLE_PROLATE
+    "roulement pur vers l'arrière",  // SETUP_EXAMPLE_BACKWARDS
+    "roulement et glissement vers l'avant, centre instantané sous le guide",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "roulement et glissement vers l'avant, centre instantané au-dessus du centre du disque",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "glissement pur",  // SETUP_EXAMPLE_SLIDING
+    "rotation sur place",  // SETUP_EXAMPLE_TURNING
+    "Exemples",  // PAGE_EXAMPLES
+    "Copier le lien",  // PAGE_COPY_LINK
+    "Copier la configuration",  // PAGE_COPY_SETUP
+    "Copié :",  // PAGE_COPIED
+    "Copiez le texte sélectionné (Ctrl+C) :",  // PAGE_COPY_BY_HAND
+    "Configuration refusée dans l'adresse :",  // PAGE_SETUP_REFUSED
     "point : hauteur (px)",  // GRAPH_POINT_HEIGHT
     "point : |v| (px/s)",  // GRAPH_POINT_SPEED
     "centre : x (px)",  // GRAPH_CENTRE_X

@@ -59,7 +59,7 @@ void SteppingPause(App& app) {
   for (;;) {
     switch (m.Command) {
       case CmdRight:
-        if (at + 1 == history.Size()) history.Record(m);  // a new frame of the run
+        if (at + 1 == history.Size()) history.Record(m, FrameShown::kStep);  // a new frame of the run
         ++at;
         break;
       case CmdLeft:

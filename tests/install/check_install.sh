@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a staging root, as a package would (prefix /usr), and checks the tree:
 # the program file as built (it checks its own seal) and running, a menu entry and an AppStream
-# file their validators accept, a manual page groff reads without a warning and naming every
+# file their validators accept, a manual page groff and man read without a warning and naming every
 # option of --help, an icon at each size, and the page the menu entry's action opens.
 #
 #   check_install.sh BUILD_DIR STAGING_DIR
@@ -58,6 +58,8 @@ done
 manual=$usr/share/man/man1/rotolamento.1.gz
 warnings=$(zcat "$manual" | groff -man -z -ww 2>&1) || fail "groff fails on the manual page"
 [ -z "$warnings" ] || fail "groff warns on the manual page: $warnings"
+warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns on the manual page: $warnings"
 text=$(zcat "$manual" | sed 's/\\-/-/g')
 for option in $("$program" --help | grep -o '^  --[a-z-]*'); do
   printf '%s\n' "$text" | grep -q -- "$option" || fail "the manual page does not name $option"

@@ -22,9 +22,11 @@ TEST(SetupText, ReadsEachFieldAndWritesItBackTheSame) {
       "",
       "v=20,0",
       "v=20,-10 speed=3,0",
-      "v=-600,600 speed=99,99 hide=guide,fixed-frame point=40,30 vectors=on palette=projector lang=en",
+      "v=-600,600 speed=99,99 hide=guide,fixed-frame point=40,30 vectors=on values=off graphs=on palette=projector "
+      "lang=en",
       "hide=",
       "point=0,-60 vectors=off",
+      "values=on",
   };
   for (const char* form : forms) {
     const RunSetup s = Parsed(form);
@@ -58,6 +60,8 @@ TEST(SetupText, RandomSetUpsReadBackAsWritten) {
     }
     if (pick(0, 1)) s.point = SetupPoint{2 * pick(-21, 21), 2 * pick(-21, 21)};
     if (pick(0, 1)) s.vectors = pick(0, 1) == 1;
+    if (pick(0, 1)) s.values = pick(0, 1) == 1;
+    if (pick(0, 1)) s.graphs = pick(0, 1) == 1;
     const std::string palettes[] = {"default", "projector"};
     const std::string languages[] = {"it", "fr"};
     if (pick(0, 1)) s.palette = palettes[pick(0, 1)];
@@ -83,8 +87,11 @@ TEST(SetupText, RefusesEveryBadFieldByItsName) {
       {"point=44,44", "point"},
       {"point=1,0", "point"},
       {"vectors=yes", "vectors"},
+      {"values=1", "values"},
+      {"graphs=", "graphs"},
       {"palette=dark", "palette"},
       {"lang=english", "lang"},
+      {"lang=pt", "lang"},
       {"version=2", "version"},
       {"v=20,0 v=20,0", "v"},
       {"colour=red", "colour"},

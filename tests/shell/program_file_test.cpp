@@ -119,7 +119,7 @@ TEST(ProgramFile, ChecksItselfAndAnswersItsOptions) {
     // One letter of a text inside the program, so the changed copy still loads and runs.
     std::string bytes(std::filesystem::file_size(copy), '\0');
     std::ifstream(copy, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto at = bytes.find("the program's version");
+    const auto at = bytes.find("print the options and the script tokens");
     ASSERT_NE(at, std::string::npos);
     std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(at));

@@ -62,7 +62,7 @@ struct TextOnGround {
   const char* script;
   int x1, y1, x2, y2;
   int text, ground;
-  double default_ratio;  // as the README gives it
+  double default_ratio;  // as docs/palettes.md gives it
 };
 // clang-format off
 const TextOnGround kTexts[] = {

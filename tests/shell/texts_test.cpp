@@ -20,9 +20,9 @@ namespace {
 // (the same in every table), units and symbols.
 bool SameByChoice(Language language, std::string_view key) {
   static const std::set<std::pair<std::string_view, std::string_view>> same = {
-      {"en", "TITLE_RELEASE"}, {"en", "KEY_HOME"},    {"en", "KEY_END"},           {"en", "STATUS_ESC_NEW"},
-      {"en", "OPTIONS_NO"},    {"es", "OPTIONS_NO"},  {"es", "OPTIONS_ITEM_DISC"}, {"es", "DECIMAL_MARK"},
-      {"fr", "DECIMAL_MARK"},  {"de", "DECIMAL_MARK"}};
+      {"en", "TITLE_RELEASE"}, {"en", "KEY_HOME"},     {"en", "KEY_END"},           {"en", "STATUS_ESC_NEW"},
+      {"en", "OPTIONS_NO"},    {"es", "OPTIONS_NO"},   {"es", "OPTIONS_ITEM_DISC"}, {"es", "DECIMAL_MARK"},
+      {"fr", "DECIMAL_MARK"},  {"de", "DECIMAL_MARK"}, {"es", "PAGE_TIME_PAUSE"}};
   if (key == "KEY_ESC" || key.starts_with("LANGUAGE_NAME_")) return true;
   // Units and symbols read alike everywhere.
   if (key.starts_with("VALUES_UNIT_") || key == "GRAPH_TIME_AXIS" ||

@@ -13,13 +13,14 @@ namespace rotolamento::testing {
 namespace {
 
 HeadlessRun Run(std::string_view script, bool refuse_display, PaletteChoice palette,
-                const TextTable& texts = TextTable::Italian()) {
+                const TextTable& texts = TextTable::Italian(), const std::optional<RunSetup>& setup = std::nullopt) {
   HeadlessHost host(ParseKeyScript(std::string(script)), "", nullptr);
   if (refuse_display) host.RefuseDisplay();
   host.SetPaletteChoice(palette);
   ProgramOptions options;
   options.check_integrity = false;
   options.texts = &texts;
+  options.setup = setup;
   options.on_start = [&host](App& app) {
     host.SetStateProvider([&app] { return MotionStateJson(app.m); });
     host.SetRecordingColumns(MotionRecordingColumns(app));
@@ -83,6 +84,9 @@ HeadlessRun RunHeadless(std::string_view script, PaletteChoice palette) { return
 
 HeadlessRun RunHeadlessIn(const TextTable& texts, std::string_view script) {
   return Run(script, false, PaletteChoice::kDefault, texts);
+}
+HeadlessRun RunHeadlessFrom(const RunSetup& setup, std::string_view script) {
+  return Run(script, false, PaletteChoice::kDefault, TextTable::Italian(), setup);
 }
 HeadlessRun RunHeadlessWithoutDisplay(std::string_view script) { return Run(script, true, PaletteChoice::kDefault); }
 

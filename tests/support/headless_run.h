@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "motion/setup_text.h"
 #include "text/text_table.h"
 
 namespace rotolamento::testing {
@@ -27,6 +28,8 @@ struct HeadlessRun {
 HeadlessRun RunHeadless(std::string_view script, PaletteChoice palette = PaletteChoice::kDefault);
 // The same with the texts of another language.
 HeadlessRun RunHeadlessIn(const TextTable& texts, std::string_view script);
+// The same started in a set-up's animation, as --setup starts it.
+HeadlessRun RunHeadlessFrom(const RunSetup& setup, std::string_view script);
 // The same with a display that cannot be opened.
 HeadlessRun RunHeadlessWithoutDisplay(std::string_view script);
 

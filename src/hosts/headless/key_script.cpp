@@ -167,39 +167,26 @@ constexpr TokenForm kForms[] = {
     {"wait:", "wait:MS", "let MS virtual milliseconds pass", Wait, "a wait cannot stand inside a group"},
     {"shot:", "shot:NAME", "write NAME.png and NAME.json: the page and the state", Shot,
      "a shot cannot stand inside a group"},
-    {"figure:", "figure:NAME[@N]", "write NAME.png: the picture as the window shows it,\n"
-                                   "N (1-4) times larger", Figure, "a figure cannot stand inside a group"},
+    {"figure:", "figure:NAME[@N]", "write NAME.png: the picture as the window shows it, N (1-4) times larger",
+     Figure, "a figure cannot stand inside a group"},
     {"rec:", "rec:NAME", "record NAME.gif and NAME.csv; rec:end (any case) stops", Record,
      "a recording cannot start or end inside a group"},
     {"click:", "click:X,Y", "a press and a release at X,Y (x 0-639, y 0-479)", Click,
      "the pointer cannot stand inside a group"},
-    {"drag:", "drag:X1,Y1,X2,Y2", "a press at X1,Y1, the pointer moved along in steps\n"
-                                         "of about 8 px, a release at X2,Y2", Drag,
-     "the pointer cannot stand inside a group"},
+    {"drag:", "drag:X1,Y1,X2,Y2", "a press at X1,Y1, the pointer moved along in steps of about 8 px, a release at X2,Y2",
+     Drag, "the pointer cannot stand inside a group"},
 };
 
 // The forms without a prefix, for --help.
-constexpr std::pair<std::string_view, std::string_view> kPlainForms[] = {
+constexpr HelpRow kPlainForms[] = {
     {"E  +  7", "a printable character is that key"},
-    {"Enter  F5  PgUp", "a key name, any case: Enter Esc Space Tab Backspace\n"
-                        "F1..F12 Up Down Left Right Home End PgUp PgDn Ins Del"},
+    {"Enter  F5  PgUp", "a key name, any case: Enter Esc Space Tab Backspace F1..F12 Up Down Left Right Home End "
+                        "PgUp PgDn Ins Del"},
     {"Shift+ Ctrl+ Alt+", "before a key name or a letter: Shift+F2, Ctrl+A"},
     {"TOKEN*N", "the token N times (1-100000)"},
     {"[ ... ]", "the keys inside typed ahead together"},
 };
 // clang-format on
-
-void AddHelpRow(std::string& help, std::string_view shown, std::string_view meaning) {
-  constexpr std::size_t kColumn = 20;
-  help += "  ";
-  help += shown;
-  help.append(shown.size() < kColumn ? kColumn - shown.size() : 1, ' ');
-  for (const char c : meaning) {
-    help += c;
-    if (c == '\n') help.append(kColumn + 2, ' ');
-  }
-  help += '\n';
-}
 
 }  // namespace
 
@@ -292,11 +279,12 @@ std::vector<ScriptItem> ScriptItems(std::string text) {
   return items;
 }
 
-std::string ScriptFormsHelp() {
-  std::string help;
-  for (const auto& [shown, meaning] : kPlainForms) AddHelpRow(help, shown, meaning);
-  for (const TokenForm& form : kForms) AddHelpRow(help, form.shown, form.meaning);
-  return help;
+std::vector<HelpRow> ScriptForms() {
+  std::vector<HelpRow> rows(std::begin(kPlainForms), std::end(kPlainForms));
+  for (const TokenForm& form : kForms) rows.push_back({form.shown, form.meaning});
+  return rows;
 }
+
+std::string ScriptFormsHelp() { return HelpColumns(ScriptForms()); }
 
 }  // namespace rotolamento

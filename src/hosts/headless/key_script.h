@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/help_rows.h"
 #include "platform/keyboard_buffer.h"
 #include "platform/pointer_queue.h"
 
@@ -87,7 +88,9 @@ KeyScript ParseKeyScript(std::string text);
 // Every item of a script, for looking at a short one whole.
 std::vector<ScriptItem> ScriptItems(std::string text);
 
-// The token forms with what each means, two columns, for --help.
+// Every token form with what it means, from the reader's own table: for --help and the manual.
+std::vector<HelpRow> ScriptForms();
+// The same as two columns, for --help.
 std::string ScriptFormsHelp();
 
 }  // namespace rotolamento

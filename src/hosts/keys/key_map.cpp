@@ -153,6 +153,9 @@ KeyDown MapKeyDown(const KeyPress& press, bool makes_text) {
   if (press.place == KeyPlace::kF11) {
     return {press.modifiers.shift ? HostKey::kTogglePalette : HostKey::kToggleFullscreen, std::nullopt};
   }
+  if (press.place == KeyPlace::kF9 && press.modifiers.shift && !CtrlOrAlt(press.modifiers)) {
+    return {HostKey::kPrintSetup, std::nullopt};
+  }
   if (press.place == KeyPlace::kF12) {
     return {press.modifiers.shift ? HostKey::kRecord : HostKey::kScreenshot, std::nullopt};
   }

@@ -53,7 +53,7 @@ struct KeyPress {
 };
 
 // Keys the host keeps for itself.
-enum class HostKey { kNone, kToggleFullscreen, kTogglePalette, kScreenshot, kRecord };
+enum class HostKey { kNone, kToggleFullscreen, kTogglePalette, kScreenshot, kRecord, kPrintSetup };
 
 struct KeyDown {
   HostKey host_key = HostKey::kNone;

@@ -97,6 +97,7 @@ class SdlHost final : public WindowHost {
   }
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
+  void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
@@ -281,6 +282,17 @@ class SdlHost final : public WindowHost {
     UpdateTitle();
   }
 
+  // The set-up on view, to standard output for a script or a lesson's notes, and to the title.
+  void PrintSetup() {
+    if (!setup_provider_) return;
+    std::string text = setup_provider_();
+    if (palette_ == PaletteChoice::kProjector) text += std::string(text.empty() ? "" : " ") + "palette=projector";
+    std::cout << text << std::endl;
+    notice_ = "set-up: " + text;
+    notice_until_ = Clock::now() + kNoticeTime;
+    UpdateTitle();
+  }
+
   void UpdateTitle() {
     if (!window_) return;
     std::string title = "Rotolamento";
@@ -449,6 +461,9 @@ class SdlHost final : public WindowHost {
       case HostKey::kRecord:
         if (event.repeat == 0) ToggleRecording();
         return;
+      case HostKey::kPrintSetup:
+        if (event.repeat == 0) PrintSetup();
+        return;
       case HostKey::kNone: break;
     }
     if (down.stroke) keys.Push(*down.stroke);
@@ -458,6 +473,7 @@ class SdlHost final : public WindowHost {
   std::unique_ptr<SdlWindow> window_;
   Speaker speaker_;
   PaletteChoice palette_;
+  std::function<std::string()> setup_provider_;
   FrameView latest_;  // the picture handed over last
   std::uint64_t seen_version_ = ~std::uint64_t{0};
   bool maybe_changed_ = false;  // `latest_` may differ from the picture shown

@@ -219,6 +219,7 @@ Module['page'] = (function () {
     taken[event.code] = true;
     if (got === 2 && !event.repeat) toggleFullscreen();
     if (got === 4 && !event.repeat) togglePalette();
+    if (got === 5 && !event.repeat && Module['page'].setupKey) Module['page'].setupKey();
     if (got === 1) {
       canvas.classList.add('typing');  // the mouse pointer would only hide the picture
       wakeForInput();
@@ -391,6 +392,8 @@ Module['page'] = (function () {
 
   // --- The language ------------------------------------------------------------------------
 
+  var textsTaken = [];  // the other page files' uses of the texts (onTexts)
+
   // The program's texts for the page, NAME=TEXT a line (name.CODE: a language's own name).
   function useTexts(lines) {
     var names = {};
@@ -412,6 +415,7 @@ Module['page'] = (function () {
     keyRow.setAttribute('aria-label', TEXT.keysLabel);
     document.getElementById('message-close').textContent = TEXT.close;
     fillLanguageMenu();
+    textsTaken.forEach(function (take) { take(TEXT); });
     showFocus();
     if (pendingMessage !== null) {
       pendingMessage();
@@ -706,5 +710,10 @@ Module['page'] = (function () {
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
+    // For the page's other parts (page_*.js): the texts as they come, the program woken for a key
+    // it was sent, the picture placed again after the bar changed, a notice, a new start of the
+    // program, the focus.
+    onTexts: function (take) { textsTaken.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
+    showMessage: showMessage, startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
   };
 })();

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ void rotolamento_offer_keys(const char* labels);
 int rotolamento_frame_ready();
 void rotolamento_page_texts(const char* texts);
 void rotolamento_longest_keys(const char* labels);
+void rotolamento_time_controls(int shown);
 }
 
 namespace rotolamento {
@@ -80,6 +82,35 @@ void TakePointer(PointerQueue& queue) {
 OfferedKeys& Offered() {
   static OfferedKeys offered;
   return offered;
+}
+
+// The screens with time buttons, and the one on view (none: the buttons are hidden).
+struct TimeButtons {
+  std::vector<TimeControls> screens;
+  std::optional<TimeControls> on_view;
+};
+TimeButtons& Time() {
+  static TimeButtons time;
+  return time;
+}
+
+// What the page's time buttons show, as rotolamento_time_controls tells it.
+enum TimeShown { kNoTimeButtons = 0, kRunningTime = 1, kPausedTime = 2, kPausedWithoutSteps = 3 };
+
+void ShowTimeButtons(OfferedKeys keys) {
+  TimeButtons& time = Time();
+  time.on_view.reset();
+  for (const TimeControls& t : time.screens) {
+    const bool same =
+        std::equal(keys.begin(), keys.end(), t.screen.begin(), t.screen.end(),
+                   [](const OfferedKey& a, const OfferedKey& b) { return a.label == b.label && a.key == b.key; });
+    if (same) time.on_view = t;
+  }
+  int shown = kNoTimeButtons;
+  if (time.on_view) {
+    shown = time.on_view->running ? kRunningTime : time.on_view->forward ? kPausedTime : kPausedWithoutSteps;
+  }
+  rotolamento_time_controls(shown);
 }
 
 // A wait this close behind the end of the one before it is the next frame of the same rhythm:
@@ -226,6 +257,18 @@ constexpr PageText kPageTexts[] = {
     {"fileRefused", TextId::kPageLanguageFileRefused},
     {"unknownLanguage", TextId::kPageLanguageUnknown},
     {"close", TextId::kPageClose},
+    {"play", TextId::kPageTimePlay},
+    {"pause", TextId::kPageTimePause},
+    {"stepBack", TextId::kPageStepBack},
+    {"stepForward", TextId::kPageStepForward},
+    {"downloadData", TextId::kPageDownloadData},
+    {"dataFile", TextId::kPageDataFile},
+    {"examples", TextId::kPageExamples},
+    {"copyLink", TextId::kPageCopyLink},
+    {"copySetup", TextId::kPageCopySetup},
+    {"copied", TextId::kPageCopied},
+    {"copyByHand", TextId::kPageCopyByHand},
+    {"setupRefused", TextId::kPageSetupRefused},
 };
 
 // The languages of the menu, each named in its own language.
@@ -244,7 +287,10 @@ constexpr LanguageName kLanguageNames[] = {{Language::kItalian, TextId::kLanguag
 void WebHost::OfferKeys(OfferedKeys keys) {
   Offered() = keys;
   rotolamento_offer_keys(LabelLines(keys).c_str());
+  ShowTimeButtons(keys);
 }
+
+void WebHost::UseTimeControls(std::vector<TimeControls> screens) { Time().screens = std::move(screens); }
 
 void WebHost::KeepRoomForKeys(OfferedKeys keys) { rotolamento_longest_keys(LabelLines(keys).c_str()); }
 
@@ -289,6 +335,7 @@ void WebHost::WriteLine(std::string_view text) { rotolamento_console_line(Cp437T
 void WebHost::WaitForRestart() {
   ShowIfChanged();
   TypedKeys().clear();
+  ShowTimeButtons({});
   rotolamento_program_ended();
   rotolamento_set_waiting(kEnded);
   while (rotolamento_restart_wanted() == 0 && !LanguageSwitchWanted()) {
@@ -300,6 +347,7 @@ void WebHost::WaitForRestart() {
 
 void WebHost::Reset() {
   rotolamento_set_waiting(kRunning);
+  ShowTimeButtons({});
   TypedKeys().clear();
   Pointer().events.clear();
   latest_ = FrameView{};
@@ -313,7 +361,7 @@ void WebHost::Reset() {
 // Called by the page for every keydown it hears, while the program sleeps: 0 when the press
 // is nothing to the program (the browser may have it), 1 when the program received it, 2
 // for the fullscreen keys, 3 for the screenshot and recording keys (F12: the page leaves them
-// to the browser), 4 for the palette key.
+// to the browser), 4 for the palette key, 5 for the set-up key (Shift+F9: the page copies it).
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const char* key, int shift, int ctrl,
                                                          int alt) {
   using namespace rotolamento;
@@ -323,6 +371,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_key_down(const char* code, const
     case HostKey::kTogglePalette: return 4;
     case HostKey::kScreenshot:
     case HostKey::kRecord: return 3;
+    case HostKey::kPrintSetup: return 5;
     case HostKey::kNone: break;
   }
   for (KeyStroke k : down.strokes) TypedKeys().push_back(k);
@@ -357,6 +406,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_press_offered(int index) {
   const OfferedKeys keys = Offered();
   if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return 0;
   TypedKeys().push_back(keys[static_cast<std::size_t>(index)].key);
+  return 1;
+}
+
+// Called by the page for a press of its time buttons: play/pause (0), step back (1), step forward
+// (2). 1 when the screen on view has that button, and then the program receives its key as if
+// typed.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_time_control(int button) {
+  using namespace rotolamento;
+  const std::optional<TimeControls>& t = Time().on_view;
+  if (!t) return 0;
+  std::optional<KeyStroke> key;
+  if (button == 0) key = t->play_pause;
+  if (button == 1) key = t->back;
+  if (button == 2) key = t->forward;
+  if (!key) return 0;
+  TypedKeys().push_back(*key);
   return 1;
 }
 

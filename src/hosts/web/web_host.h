@@ -4,12 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/host.h"
 #include "platform/palette.h"
 
 namespace rotolamento {
+
+// The page's play/pause and step buttons on a screen that has them: the keys they send.
+struct TimeControls {
+  OfferedKeys screen;    // the keys that screen offers, which tell it from the others
+  bool running = false;  // the motion goes on there: the first button pauses it, else it plays
+  KeyStroke play_pause;
+  std::optional<KeyStroke> back;  // none on a screen without steps
+  std::optional<KeyStroke> forward;
+};
 
 class WebHost final : public Host {
  public:
@@ -30,6 +40,9 @@ class WebHost final : public Host {
   void StopTone() override;
   void WriteLine(std::string_view text) override;
   void UseTexts(const TextTable& texts) override;
+
+  // The screens with time buttons, for the runs to come; the others hide them.
+  static void UseTimeControls(std::vector<TimeControls> screens);
 
   // The labels of the longest row of keys a screen offers: the page keeps room for it.
   void KeepRoomForKeys(OfferedKeys keys);

@@ -33,6 +33,11 @@ mergeInto(LibraryManager.library, {
   rotolamento_page_texts: function (texts) {
     Module['page'].useTexts(UTF8ToString(texts));
   },
+  // The time buttons of the screen on view: 0 none, 1 the motion running, 2 held, 3 held
+  // without steps.
+  rotolamento_time_controls: function (shown) {
+    Module['pageTime'].show(shown);
+  },
   rotolamento_longest_keys: function (labels) {
     Module['page'].longestKeys(UTF8ToString(labels));
   },

@@ -148,17 +148,16 @@ TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
   }
 }
 
-// --help lists every form the reader takes, from the reader's own table.
+// --help lists every form the reader takes, from the reader's own table, within 80 columns.
 TEST(KeyScript, HelpListsEveryForm) {
   const std::string usage = UsageText();
   for (const char* form : {"code:N", "ext:N", "wait:MS", "shot:NAME", "figure:NAME[@N]", "rec:NAME", "rec:end",
                            "click:X,Y", "drag:X1,Y1,X2,Y2", "TOKEN*N", "[ ... ]", "Shift+"}) {
     EXPECT_NE(usage.find(form), std::string::npos) << form;
   }
-  const std::string forms = ScriptFormsHelp();
   std::size_t start = 0;
-  for (std::size_t end; (end = forms.find('\n', start)) != std::string::npos; start = end + 1) {
-    EXPECT_LE(end - start, 80u) << forms.substr(start, end - start);
+  for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
   }
 }
 

@@ -27,6 +27,7 @@ const KeyDown kFullscreen{HostKey::kToggleFullscreen, std::nullopt};
 const KeyDown kScreenshot{HostKey::kScreenshot, std::nullopt};
 const KeyDown kPalette{HostKey::kTogglePalette, std::nullopt};
 const KeyDown kRecord{HostKey::kRecord, std::nullopt};
+const KeyDown kPrintSetup{HostKey::kPrintSetup, std::nullopt};
 
 TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
   const PressCase cases[] = {
@@ -89,6 +90,9 @@ TEST(MapKeyDown, GivesTheKeystrokesOfAPcKeyboard) {
       {"F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE, false, kFullscreen},
       {"Shift+F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_LSHIFT, false, kPalette},
       {"right Shift+F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_RSHIFT, false, kPalette},
+      {"Shift+F9", SDLK_F9, SDL_SCANCODE_F9, KMOD_LSHIFT, false, kPrintSetup},
+      {"F9 is the program's", SDLK_F9, SDL_SCANCODE_F9, KMOD_NONE, false, Stroke(X(67))},
+      {"Ctrl+Shift+F9 is the program's", SDLK_F9, SDL_SCANCODE_F9, KMOD_LSHIFT | KMOD_LCTRL, false, Stroke(X(102))},
       {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, false, kFullscreen},
       {"Alt+keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT, false, kFullscreen},
       {"F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, false, kScreenshot},

@@ -480,6 +480,34 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   EXPECT_EQ(rows[1][1], "menu");
 }
 
+// Started in a set-up, the window says on Shift+F9 the set-up on view, as the keys change it,
+// to standard output and in its title; a set-up written out starts the same way.
+TEST_F(WindowRun, ShiftF9WritesTheSetUpOnView) {
+  const std::string out = (dir_ / "program.out").string();
+  program_ =
+      ChildProcess::Start({ROTOLAMENTO_PROGRAM, "--setup", "cycloid"}, WindowEnvironment(display_), out, dir_.string());
+  ASSERT_TRUE(program_.Running());
+  const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
+  ASSERT_TRUE(found.has_value()) << testing::ReadFile(out);
+  const std::string window = found->substr(0, found->find('\n'));
+  auto key = [&](const std::string& keys) {
+    std::this_thread::sleep_for(300ms);
+    testing::RunCommand(X11("xdotool key --window " + window + " " + keys + " 2>/dev/null"), 10s);
+  };
+  key("shift+F9");
+  EXPECT_EQ(AwaitName(display_, window, "set-up"), "Rotolamento - set-up: v=20,0 point=0,-60");
+  key("x");  // the first key starts the motion
+  key("w");
+  key("shift+F11");
+  key("shift+F9");
+  EXPECT_EQ(AwaitName(display_, window, "vectors"),
+            "Rotolamento - set-up: v=20,0 point=0,-60 vectors=on palette=projector");
+  for (const char* k : {"Escape", "u"}) key(k);  // the title menu, then the end
+  EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0)) << testing::ReadFile(out + ".err");
+  EXPECT_EQ(testing::ReadFile(out),
+            "v=20,0 point=0,-60\nv=20,0 point=0,-60 vectors=on palette=projector\ntesina terminata.\n");
+}
+
 // However the window's run ends, a recording on is finished and named, and the run ends with a
 // line saying why.
 TEST_F(WindowRun, EveryEndingKeepsTheRecording) {

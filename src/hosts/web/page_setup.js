@@ -1,0 +1,149 @@
+// The page's set-ups (joined after page.js with --pre-js): the menu of examples, a set-up in
+// the address (#setup=...), and the buttons that copy the address or the text form of the
+// set-up on view. A set-up from the address is checked as the command line checks one: a bad
+// one is named in the page's notice and the program starts at its title.
+(function () {
+  'use strict';
+  var page = Module['page'];
+  var menu = document.getElementById('examples');
+  var copyLinkButton = document.getElementById('copy-link');
+  var copySetupButton = document.getElementById('copy-setup');
+  var TEXT = { examples: 'Esempi', copied: '', copyByHand: '', setupRefused: '' };
+  var refused = null;  // what was wrong with the address's set-up, until the texts have come
+  page.state.copied = '';  // the last text copied, for whoever drives the page
+
+  // An example's name or a set-up written out, for the program's next start: '' when it is
+  // good, otherwise what is wrong with it.
+  function chooseSetup(text) {
+    var size = lengthBytesUTF8(text);
+    stringToUTF8(text, Module['_rotolamento_setup_buffer'](size), size + 1);
+    var problem = UTF8ToString(Module['_rotolamento_choose_setup']());
+    if (problem === '') {
+      var palette = /(?:^|[\s;])palette=(default|projector)(?:$|[\s;])/.exec(text);
+      if (palette) page.setPalette(palette[1]);
+    }
+    return problem;
+  }
+
+  // The set-up on view with the page's palette, '' away from the animation's screens.
+  function setupOnView() {
+    var text = UTF8ToString(Module['_rotolamento_current_setup']());
+    if (text !== '' && page.state.palette === 'projector') text += ' palette=projector';
+    return text;
+  }
+
+  // The address that opens a set-up: blanks become ';', which the form takes as well.
+  function addressOf(text) {
+    return location.href.split('#')[0] + '#setup=' + text.replace(/ /g, ';');
+  }
+  function setupInAddress() {
+    var match = /^#setup=(.*)$/.exec(location.hash);
+    if (!match) return null;
+    try { return decodeURIComponent(match[1]); } catch (e) { return match[1]; }
+  }
+
+  // --- Copying ----------------------------------------------------------------------------
+
+  // Where the browser refuses the clipboard, the text waits selected in a field of the notice.
+  function copyByHand(text) {
+    page.showMessage(TEXT.copyByHand);
+    var field = document.getElementById('copy-field');
+    if (field === null) {
+      field = document.createElement('input');
+      field.id = 'copy-field';
+      field.readOnly = true;
+      document.getElementById('message-text').appendChild(field);
+    }
+    field.value = text;
+    field.focus();
+    field.select();
+  }
+  function copy(text) {
+    if (text === '') return;
+    function copied() {
+      page.state.copied = text;
+      page.consoleLine(TEXT.copied + ' ' + text);
+      page.canvas.focus();
+    }
+    try {
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).then(copied, function () { copyByHand(text); });
+        return;
+      }
+    } catch (e) { /* no clipboard here */ }
+    copyByHand(text);
+  }
+  function copyLink() {
+    var text = setupOnView();
+    if (text !== '') copy(addressOf(text));
+  }
+  function copySetup() { copy(setupOnView()); }
+  page.setupKey = copySetup;  // Shift+F9, as in the window
+
+  [[copyLinkButton, copyLink], [copySetupButton, copySetup]].forEach(function (pair) {
+    pair[0].addEventListener('mousedown', function (event) { event.preventDefault(); });
+    pair[0].addEventListener('click', function () { pair[1](); });
+  });
+
+  // --- The menu of examples ---------------------------------------------------------------
+
+  function fillMenu() {
+    menu.textContent = '';
+    menu.title = TEXT.examples;
+    menu.setAttribute('aria-label', TEXT.examples);
+    var lines = UTF8ToString(Module['_rotolamento_setup_examples']()).split('\n');
+    [['', TEXT.examples]].concat(lines.map(function (line) { return line.split('\t'); })).forEach(function (item) {
+      var option = document.createElement('option');
+      option.value = item[0];
+      option.textContent = item[1];
+      menu.appendChild(option);
+    });
+    menu.value = '';
+  }
+
+  // An example starts the program anew in it, and the address names it.
+  menu.addEventListener('change', function () {
+    var name = menu.value;
+    menu.value = '';
+    page.canvas.focus();
+    if (name === '' || chooseSetup(name) !== '') return;
+    page.showMessage('');
+    history.replaceState(null, '', addressOf(name));
+    page.startAnew();
+  });
+
+  // --- Hooks into the page ----------------------------------------------------------------
+
+  // The buttons go with the animation's screens, where there is a set-up on view.
+  var offerKeys = page.offerKeys;
+  page.offerKeys = function (labels) {
+    offerKeys(labels);
+    copyLinkButton.hidden = copySetupButton.hidden = setupOnView() === '';
+  };
+
+  var useTexts = page.useTexts;
+  page.useTexts = function (lines) {
+    useTexts(lines);
+    lines.split('\n').forEach(function (line) {
+      var at = line.indexOf('=');
+      TEXT[line.slice(0, at)] = line.slice(at + 1);
+    });
+    copyLinkButton.textContent = TEXT.copyLink;
+    copySetupButton.textContent = TEXT.copySetup;
+    fillMenu();
+    if (refused !== null) {
+      page.showMessage(TEXT.setupRefused + ' ' + refused);
+      refused = null;
+    }
+  };
+
+  // The address's set-up, for the first start; the language it may name wins over the rest.
+  var initialized = Module['onRuntimeInitialized'];
+  Module['onRuntimeInitialized'] = function () {
+    initialized();
+    var asked = setupInAddress();
+    if (asked === null) return;
+    var problem = chooseSetup(asked);
+    if (problem !== '') refused = problem;
+  };
+})();

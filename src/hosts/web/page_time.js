@@ -1,0 +1,80 @@
+// The bar's time buttons (joined after page.js with --pre-js): a step back, play or pause and a
+// step on, on the screens that show the motion, each sending the program the key a keyboard
+// would; and "Scarica dati", the run's values so far as the CSV a recording writes, since the
+// page has no recording key.
+Module['pageTime'] = (function () {
+  'use strict';
+  var page = Module['page'];
+  var TEXT = {};
+  var canvas = document.getElementById('picture');
+  var group = document.getElementById('time-buttons');
+  var back = document.getElementById('time-back');
+  var play = document.getElementById('time-play');
+  var forward = document.getElementById('time-forward');
+  var download = document.getElementById('download-data');
+  var PLAY_ICON = '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="M4 2v12l10-6z"/></svg>';
+  var PAUSE_ICON = '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="M3 2h4v12H3zM9 2h4v12H9z"/></svg>';
+
+  // What the buttons show, as the host says: 0 none (another screen), 1 the motion going,
+  // 2 held, 3 held without steps. The tests read it as window.rotolamento.time.
+  var SHOWN = ['none', 'running', 'held', 'held-without-steps'];
+  var shown = 0;
+
+  function label(button, text) {
+    if (!text) return;
+    button.title = text;
+    button.setAttribute('aria-label', text);
+  }
+
+  function show(what) {
+    var was = shown;
+    shown = what;
+    window.rotolamento.time = SHOWN[what];
+    [group, back, play, forward, download].forEach(function (element) { element.hidden = what === 0; });
+    back.disabled = forward.disabled = what === 3;
+    play.innerHTML = what === 1 ? PAUSE_ICON : PLAY_ICON;
+    label(play, what === 1 ? TEXT.pause : TEXT.play);
+    if ((was === 0) !== (what === 0)) page.fitPicture();
+  }
+
+  // A time button: its key goes to the program (0 play/pause, 1 back, 2 forward), the keyboard
+  // stays with the picture.
+  function timeButton(element, which) {
+    element.addEventListener('mousedown', function (event) { event.preventDefault(); });
+    element.addEventListener('click', function () {
+      page.speaker.unlock();
+      canvas.focus();
+      if (!window.rotolamento.ended && Module['_rotolamento_time_control'](which) === 1) page.wakeForInput();
+    });
+  }
+  timeButton(play, 0);
+  timeButton(back, 1);
+  timeButton(forward, 2);
+
+  function downloadData() {
+    var csv = UTF8ToString(Module['_rotolamento_run_data']());
+    var link = document.createElement('a');
+    link.download = TEXT.dataFile || 'rotolamento-dati.csv';
+    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  }
+  download.addEventListener('mousedown', function (event) { event.preventDefault(); });
+  download.addEventListener('click', function () {
+    downloadData();
+    canvas.focus();
+  });
+
+  page.onTexts(function (texts) {
+    TEXT = texts;
+    label(back, TEXT.stepBack);
+    label(forward, TEXT.stepForward);
+    label(play, shown === 1 ? TEXT.pause : TEXT.play);
+    download.textContent = TEXT.downloadData;
+  });
+
+  window.rotolamento.time = 'none';
+  return { show: show };
+})();
