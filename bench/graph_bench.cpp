@@ -23,15 +23,6 @@ struct GraphScene : AnimationFixture {
   }
 };
 
-void FramesWith(benchmark::State& state, bool graph) {
-  GraphScene run;
-  run.m.ShowGraph = graph;
-  for (auto _ : state) run.LoopFrame();
-}
-
-void BM_AnimationFrame_GraphOff(benchmark::State& state) { FramesWith(state, false); }
-void BM_AnimationFrame_GraphOn(benchmark::State& state) { FramesWith(state, true); }
-
 void BM_GraphStripSideBySide(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kBlock = 200;
@@ -70,8 +61,6 @@ void BM_GraphAxes(benchmark::State& state) {
   for (auto _ : state) DrawGraphAxes(run.app);
 }
 
-BENCHMARK(BM_AnimationFrame_GraphOff);
-BENCHMARK(BM_AnimationFrame_GraphOn);
 BENCHMARK(BM_GraphStripSideBySide);
 BENCHMARK(BM_GraphCurves);
 BENCHMARK(BM_GraphAxes);
