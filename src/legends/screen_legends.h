@@ -72,6 +72,7 @@ inline constexpr LegendKey kAnimationKeys[] = {
     // The lesson's keys: on the page's buttons, not on the bars.
     {Fixed("V"), KeyStroke::Plain('V'), TextId::kPageKeyValues},
     {Fixed("W"), KeyStroke::Plain('W'), TextId::kPageKeyVectors},
+    {Fixed("G"), KeyStroke::Plain('G'), TextId::kPageKeyGraphs},
     {Fixed("←"), kLeft, TextId::kPageKeyStepBack},
     {Fixed("→"), kRight, TextId::kPageKeyStepForward},
     {Fixed("Q"), KeyStroke::Plain('Q'), TextId::kPageExercises}};

@@ -46,7 +46,9 @@ std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, 
   return ScreenPoint{centre + omega * dy, -omega * dx};
 }
 
-MotionReadout ReadMotion(const MotionState& m) {
+MotionReadout ReadMotion(const MotionState& m) { return ReadMotion(m, RunHistory::Of(m)); }
+
+MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame) {
   MotionReadout r;
   const double centre = m.CentreVelocity;
   const double contact = m.ContactVelocity;
@@ -57,13 +59,13 @@ MotionReadout ReadMotion(const MotionState& m) {
   r.slip_arrow_px = contact;
 
   // The rates are the ones the animation moves the disc by, so they agree with the picture.
-  r.frame_ms = FrameMs(m);
-  const double spin_rad = m.StepAngle * kRadPerDeg;
-  r.centre_velocity_px = PerFrame(m.StepX, r.frame_ms);
-  r.angular_velocity_deg = PerFrame(m.StepAngle, r.frame_ms);
+  r.frame_ms = FrameMs(frame.FrameDelay);
+  const double spin_rad = frame.StepAngle * kRadPerDeg;
+  r.centre_velocity_px = PerFrame(frame.StepX, r.frame_ms);
+  r.angular_velocity_deg = PerFrame(frame.StepAngle, r.frame_ms);
   // The arrows' scale on screen is the centre's step; a disc turning about its resting centre
   // has none, and turning counter-clockwise carries its lowest point to the right.
-  const double contact_step = centre != 0 ? contact * (m.StepX / centre) : spin_rad * kDiscRadius;
+  const double contact_step = centre != 0 ? contact * (frame.StepX / centre) : spin_rad * kDiscRadius;
   r.contact_velocity_px = PerFrame(contact_step, r.frame_ms);
 
   r.icr_place = PlaceOf(centre, contact);
@@ -71,22 +73,25 @@ MotionReadout ReadMotion(const MotionState& m) {
   if (has_icr) {
     r.icr_from_centre_px = std::fabs(m.IcrOffset);
     r.icr_from_guide_px = m.IcrOffset - kDiscRadius;
-    r.icr_screen = ScreenPoint{m.DiscX, IcrScreenY(m)};
+    r.icr_screen = ScreenPoint{frame.DiscX, IcrScreenY(m)};
   }
 
   // A point's distance from the instantaneous centre and its speed |omega| * IP; in a
   // translation every point moves as the centre does.
   const auto read_point = [&](DiscPoint p, std::optional<double>& distance, std::optional<Rate>& speed) {
     if (!has_icr) {
-      speed = PerFrame(std::fabs(m.StepX), r.frame_ms);
+      speed = PerFrame(std::fabs(frame.StepX), r.frame_ms);
       return;
     }
-    const double theta = m.DiscAngle * kRadPerDeg + p.angle;
+    const double theta = frame.DiscAngle * kRadPerDeg + p.angle;
     const double ip = std::hypot(p.radius * std::cos(theta), -p.radius * std::sin(theta) - m.IcrOffset);
     distance = ip;
     speed = PerFrame(std::fabs(spin_rad) * ip, r.frame_ms);
   };
-  if (m.PointChosen) read_point({m.PointRadius, m.PointAngle}, r.point_icr_distance_px, r.point_speed_px);
+  if (m.PointChosen) {
+    read_point({m.PointRadius, m.PointAngle}, r.point_icr_distance_px, r.point_speed_px);
+    r.point_height_px = kDiscRadius + m.PointRadius * std::sin(frame.DiscAngle * kRadPerDeg + m.PointAngle);
+  }
   if (m.ProbeOn) read_point({m.ProbeRadius, m.ProbeAngle}, r.probe_icr_distance_px, r.probe_speed_px);
   return r;
 }

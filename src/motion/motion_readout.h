@@ -71,6 +71,8 @@ struct MotionReadout {
   // its speed |v| = |omega| * IP (in a translation every point moves as the centre does).
   std::optional<double> point_icr_distance_px;
   std::optional<Rate> point_speed_px;
+  // Its true height above the guide: 0 where a rim point touches it.
+  std::optional<double> point_height_px;
   // The same for the probe, when one is placed.
   std::optional<double> probe_icr_distance_px;
   std::optional<Rate> probe_speed_px;
@@ -84,6 +86,9 @@ struct DiscPoint {
 };
 
 MotionReadout ReadMotion(const MotionState& m);
+// The same for a frame of the run kept in the history: the velocities and the traced point
+// from the state, the disc's place, turn and pace from the frame.
+MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame);
 
 // How far below the disc centre the screen draws the instantaneous centre (px of screen,
 // vertical distances flattened by AspectRatio).
@@ -112,6 +117,7 @@ ScreenPoint OffsetOfDiscPoint(const MotionState& m, DiscPoint p);
 bool ProbeAtPress(MotionState& m, const PointerEvent& event, double centre_x, double disc_angle_deg);
 
 // The length of one frame of the animation at the pace the speed settings give.
-inline double FrameMs(const MotionState& m) { return 100.0 * m.FrameDelay + 10.0; }
+inline double FrameMs(int frame_delay) { return 100.0 * frame_delay + 10.0; }
+inline double FrameMs(const MotionState& m) { return FrameMs(m.FrameDelay); }
 
 }  // namespace rotolamento

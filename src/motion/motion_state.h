@@ -27,6 +27,13 @@ enum DisplaySwitch : int {
 };
 inline constexpr int kDisplaySwitchCount = 10;
 
+// The graph strip's axes, titles and scales as drawn once for a language and a set of graphs.
+struct GraphBackdrop {
+  SavedImage image;
+  const void* texts = nullptr;  // the text table they were drawn with
+  bool with_point = false;
+};
+
 class DisplayOptionSet {
  public:
   bool& operator[](int number) { return on_[static_cast<std::size_t>(number - 1)]; }
@@ -94,8 +101,8 @@ struct MotionState {
   RecordedPath TrajectoryList;  // with its storage mark, TrajectoryList.HeapMark()
   // The frames of the run since it started or was restarted, for stepping back.
   RunHistory History;
-  // The lesson's overlays, off until asked for: the velocity arrows of the disc's points and
-  // the box of the motion's values.
+  // The lesson's overlays, off until asked for: the velocity arrows of the disc's points, the
+  // box of the motion's values and the graphs of the last few seconds under the guide.
   bool ShowVelocityVectors = false;
   bool ShowValues = false;
   // The probe: a point of the disc marked by a click, in the disc's own frame as the traced
@@ -104,6 +111,8 @@ struct MotionState {
   bool ProbeOn = false;
   double ProbeRadius = 0.0;
   double ProbeAngle = 0.0;
+  bool ShowGraph = false;
+  GraphBackdrop GraphAxes;
 
   // The last key read.
   std::uint8_t Command = 0;

@@ -2,9 +2,12 @@
 // pure kinematics, a frame is a handful of numbers and the length the traced path had.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 
 namespace rotolamento {
 
@@ -25,10 +28,22 @@ struct FrameRecord {
   FrameShown shown = FrameShown::kAnimation;
 };
 
+// What the graphs plot of a frame, read from the motion as the recording's rows read it.
+struct GraphSample {
+  double centre_x_px = 0.0;
+  double point_height_px = 0.0;
+  double point_speed_px_per_s = 0.0;
+  float frame_ms = 0.0F;  // how long the frame stays on view: a whole number of ms up to 9910
+  bool has_point = false;
+};
+
 class RunHistory {
  public:
   // Three quarters of an hour of frames at the fastest pace, in 10 MiB; past it the oldest go.
   static constexpr std::size_t kMaxFrames = std::size_t{1} << 18;
+  // The latest frames' graph samples are kept ready: more than the graphs' few seconds at the
+  // fastest pace, so that a frame of the animation reads none of them afresh.
+  static constexpr std::size_t kReadySamples = 1024;
 
   RunHistory() = default;
   explicit RunHistory(std::size_t max_frames) : max_frames_(max_frames) {}
@@ -41,10 +56,7 @@ class RunHistory {
   void Restore(MotionState& m, std::size_t index);
   // Forgets the frames after `index`, so that the run can go on from it.
   void DropAfter(std::size_t index);
-  void Clear() {
-    frames_.clear();
-    on_view_ = 0;
-  }
+  void Clear();
 
   // The frame `m` would record, and the motion of a frame put back into `m` with its traced
   // path left as it is.
@@ -56,12 +68,48 @@ class RunHistory {
   const FrameRecord& At(std::size_t index) const { return frames_[index]; }
   // The frame on view: the one recorded or restored last (0 when none is kept).
   std::size_t OnView() const { return on_view_; }
+  // The graph sample of frame `index`, for the run whose fixed values `m` holds.
+  GraphSample SampleAt(const MotionState& m, std::size_t index) const;
+  // Calls `visit` with the samples of the frames from `newest` back, newest first, for as long
+  // as it returns true.
+  template <typename Visit>
+  void ForEachSampleBack(const MotionState& m, std::size_t newest, Visit&& visit) const;
   static constexpr std::size_t BytesPerFrame() { return sizeof(FrameRecord); }
 
  private:
+  // The samples of the last `ready_count_` frames, the newest at ready_end_ - 1 (modulo).
+  using ReadySamples = std::array<GraphSample, kReadySamples>;
+
   std::size_t max_frames_ = kMaxFrames;
   std::deque<FrameRecord> frames_;
   std::size_t on_view_ = 0;
+  std::unique_ptr<ReadySamples> ready_ = std::make_unique<ReadySamples>();
+  std::size_t ready_end_ = 0;
+  std::size_t ready_count_ = 0;
 };
+
+// The sample of the frame `frame` of a run whose fixed values `m` holds.
+GraphSample SampleOfFrame(const MotionState& m, const FrameRecord& frame);
+
+template <typename Visit>
+void RunHistory::ForEachSampleBack(const MotionState& m, std::size_t newest, Visit&& visit) const {
+  if (newest >= frames_.size()) return;
+  // The ready samples first, straight from their ring, then any older ones read afresh.
+  const std::size_t from_newest = frames_.size() - 1 - newest;
+  const std::size_t count = newest + 1;
+  std::size_t k = 0;
+  if (from_newest < ready_count_) {
+    const std::size_t ready = std::min(count, ready_count_ - from_newest);
+    std::size_t at = (ready_end_ + kReadySamples - 1 - from_newest) % kReadySamples;
+    const GraphSample* samples = ready_->data();
+    for (; k < ready; ++k) {
+      if (!visit(samples[at])) return;
+      at = at == 0 ? kReadySamples - 1 : at - 1;
+    }
+  }
+  for (; k < count; ++k) {
+    if (!visit(SampleOfFrame(m, frames_[newest - k]))) return;
+  }
+}
 
 }  // namespace rotolamento

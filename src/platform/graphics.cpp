@@ -126,6 +126,15 @@ void Graphics::FillSpan(int x1, int x2, int y, int colour) {
   std::memset(ActivePixels() + y * kMaxWidth + x1, colour, static_cast<std::size_t>(x2 - x1 + 1));
 }
 
+void Graphics::FillColumn(int x, int y1, int y2, int colour) {
+  if (x < clip_.x1 || x > clip_.x2) return;
+  y1 = std::max(y1, clip_.y1);
+  y2 = std::min(y2, clip_.y2);
+  if (y1 > y2) return;
+  std::uint8_t* pixel = ActivePixels() + y1 * kMaxWidth + x;
+  for (int y = y1; y <= y2; ++y, pixel += kMaxWidth) *pixel = static_cast<std::uint8_t>(colour);
+}
+
 void Graphics::ClearDevice() {
   if (!IsOpen()) return;
   std::memset(ActivePixels(), 0, static_cast<std::size_t>(kMaxWidth * height_));
@@ -149,12 +158,14 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
     Touch();
     return;
   }
+  if (x1 == x2) {
+    FillColumn(x1, std::min(y1, y2), std::max(y1, y2), colour_);
+    Touch();
+    return;
+  }
   const bool inside = std::min(x1, x2) >= clip_.x1 && std::max(x1, x2) <= clip_.x2 && std::min(y1, y2) >= clip_.y1 &&
                       std::max(y1, y2) <= clip_.y2;
-  if (inside && x1 == x2) {
-    std::uint8_t* pixel = ActivePixels() + std::min(y1, y2) * kMaxWidth + x1;
-    for (int n = std::abs(y2 - y1); n >= 0; --n, pixel += kMaxWidth) *pixel = static_cast<std::uint8_t>(colour_);
-  } else if (inside) {
+  if (inside) {
     // Every point lies between the ends: none needs clipping.
     std::uint8_t* pixels = ActivePixels();
     const auto colour = static_cast<std::uint8_t>(colour_);
@@ -310,6 +321,12 @@ void Graphics::OutTextAt(double x, int y, std::string_view text) {
 void Graphics::PutPixels(std::span<const PixelPoint> points, int colour) {
   if (!IsOpen()) return;
   for (const PixelPoint p : points) Plot(p.x, p.y, colour & 15);
+  Touch();
+}
+
+void Graphics::VerticalLines(std::span<const ColumnRun> runs) {
+  if (!IsOpen()) return;
+  for (const ColumnRun r : runs) FillColumn(r.x + view_x_, r.top + view_y_, r.bottom + view_y_, colour_);
   Touch();
 }
 

@@ -40,6 +40,13 @@ struct PixelPoint {
   std::int16_t y;
 };
 
+// The pixels of column x from row top down to row bottom, both included.
+struct ColumnRun {
+  std::int16_t x;
+  std::int16_t top;
+  std::int16_t bottom;
+};
+
 // A rectangle saved by GetImage: its size, then its pixels row by row.
 using SavedImage = std::vector<std::uint8_t>;
 
@@ -79,6 +86,8 @@ class Graphics {
   void OutTextAt(double x, int y, std::string_view text);
   // PutPixel for many points at once.
   void PutPixels(std::span<const PixelPoint> points, int colour);
+  // Line for many vertical lines at once, in the drawing colour.
+  void VerticalLines(std::span<const ColumnRun> runs);
 
   // Saved images.
   unsigned ImageSize(int x1, int y1, int x2, int y2) const;
@@ -111,7 +120,8 @@ class Graphics {
   void Touch();                         // the active page changed
   void Plot(int x, int y, int colour);  // viewport coordinates, clipped
   void PlotAbsolute(int x, int y, int colour);
-  void FillSpan(int x1, int x2, int y, int colour);  // absolute coordinates, clipped
+  void FillSpan(int x1, int x2, int y, int colour);    // absolute coordinates, clipped
+  void FillColumn(int x, int y1, int y2, int colour);  // the same, down a column
   void DrawEllipseArc(int x, int y, int start_angle, int end_angle, int radius);
 
   Host& host_;

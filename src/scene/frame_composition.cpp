@@ -9,6 +9,7 @@
 #include "scene/centrodes.h"
 #include "scene/disc.h"
 #include "scene/frame_glyph.h"
+#include "scene/graph_strip.h"
 #include "scene/guide.h"
 #include "scene/trajectory_recorder.h"
 #include "scene/values_box.h"
@@ -61,6 +62,10 @@ void DrawScene(App& app) {
   const MotionState& m = app.m;
   const auto& on = m.DisplayOptions;
   DrawStatusBar(app);
+  // The graphs follow the run's time, which the still picture and the centrodes' rolling lack.
+  const bool runs = app.view == ExecutionView::kAnimation || app.view == ExecutionView::kStepping;
+  const bool graphs = m.ShowGraph && runs && (m.CentreVelocity != 0 || m.ContactVelocity != 0);
+  if (graphs) DrawGraphAxes(app);
   if (on[ShowGuide]) DrawGuide(app, 1);
   if (on[ShowDisc]) DrawDisc(app.gfx, Round(m.DiscX), 170, 60, Round(m.DiscAngle));
   if (on[ShowMovingFrame]) DrawFrameGlyph(app, m.DiscX, 170.0, m.DiscAngle);
@@ -77,6 +82,7 @@ void DrawScene(App& app) {
   if (m.ShowVelocityVectors) DrawVelocityVectors(app);
   DrawProbe(app);
   if (m.ShowValues) DrawValuesBox(app);
+  if (graphs) DrawGraphCurves(app);
 }
 
 }  // namespace rotolamento

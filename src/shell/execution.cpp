@@ -164,6 +164,7 @@ void HandleKey(App& app) {
     }
     case CmdChar:
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'W')) m.ShowVelocityVectors = !m.ShowVelocityVectors;
+      if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'G')) m.ShowGraph = !m.ShowGraph;
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q')) {
         const ViewScope view(app, ExecutionView::kExercise);
         RunExercises(app, SeedFromMotion(m));

@@ -43,7 +43,9 @@ std::vector<std::string> MotionColumnHeader() {
           "CentreVelocity_px", "ContactVelocity_px", "IcrOffset_px", "icr_x_px", "icr_y_px", "point_x_px", "point_y_px",
           // What the motion is, as a lesson reads it; the rates at the pace the speed settings keep.
           "motion", "direction", "CentreSpeed_px_per_s", "ContactPointVelocity_px_per_s", "AngularVelocity_deg_per_s",
-          "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s"};
+          "icr_place", "IcrFromCentre_px", "IcrFromGuide_px", "PointIcrDistance_px", "PointSpeed_px_per_s",
+          // The traced point's height above the guide, as the graphs plot it.
+          "PointHeight_px"};
 }
 
 std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) {
@@ -71,7 +73,8 @@ std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) 
                                   Optional(r.icr_from_centre_px),
                                   Optional(r.icr_from_guide_px),
                                   Optional(r.point_icr_distance_px),
-                                  r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : ""};
+                                  r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
+                                  Optional(r.point_height_px)};
   if (m.PointChosen) {
     const PixelPoint p = ChosenPointPosition(m);
     row[12] = std::to_string(p.x);

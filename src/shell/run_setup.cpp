@@ -37,7 +37,7 @@ void ApplySetupDisplay(MotionState& m, const RunSetup& setup) {
   }
   if (setup.vectors) m.ShowVelocityVectors = *setup.vectors;
   if (setup.values) m.ShowValues = *setup.values;
-  // TODO(graphs): map setup.graphs onto the motion state's flag of the graph strip once it has one.
+  if (setup.graphs) m.ShowGraph = *setup.graphs;
 }
 
 RunSetup CurrentSetup(const App& app) {
@@ -60,6 +60,7 @@ RunSetup CurrentSetup(const App& app) {
   }
   if (m.ShowVelocityVectors) s.vectors = true;
   if (m.ShowValues) s.values = true;
+  if (m.ShowGraph) s.graphs = true;
   if (app.text.Code() != "it" && LanguageOfCode(app.text.Code())) s.language = app.text.Code();
   return s;
 }

@@ -253,9 +253,14 @@ enum class TextId : std::uint16_t {
   kPageKeyFewerPixels,
   kPageKeyLongerWait,
   kPageKeyShorterWait,
+  kGraphPointHeight,
+  kGraphPointSpeed,
+  kGraphCentreX,
+  kGraphTimeAxis,
+  kPageKeyGraphs,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 246;
+inline constexpr std::size_t kTextCount = 251;
 
 }  // namespace rotolamento

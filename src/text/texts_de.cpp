@@ -251,6 +251,11 @@ const BuiltinTexts kGermanTexts = {{
     "ein Pixel weniger pro Bild: langsamer",  // PAGE_KEY_FEWER_PIXELS
     "eine Zehntelsekunde mehr zwischen den Bildern: langsamer",  // PAGE_KEY_LONGER_WAIT
     "eine Zehntelsekunde weniger zwischen den Bildern: schneller",  // PAGE_KEY_SHORTER_WAIT
+    "Punkt: Höhe (px)",  // GRAPH_POINT_HEIGHT
+    "Punkt: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "Mitte: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
+    "Diagramme der Bewegung ein- oder ausblenden",  // PAGE_KEY_GRAPHS
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -251,6 +251,11 @@ const BuiltinTexts kEnglishTexts = {{
     "one pixel less per frame: slower",  // PAGE_KEY_FEWER_PIXELS
     "a tenth of a second more between frames: slower",  // PAGE_KEY_LONGER_WAIT
     "a tenth of a second less between frames: faster",  // PAGE_KEY_SHORTER_WAIT
+    "point: height (px)",  // GRAPH_POINT_HEIGHT
+    "point: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "centre: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
+    "show or hide the graphs of the motion",  // PAGE_KEY_GRAPHS
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -251,6 +251,11 @@ const BuiltinTexts kSpanishTexts = {{
     "un píxel menos por fotograma: más lento",  // PAGE_KEY_FEWER_PIXELS
     "una décima de segundo más entre fotogramas: más lento",  // PAGE_KEY_LONGER_WAIT
     "una décima de segundo menos entre fotogramas: más rápido",  // PAGE_KEY_SHORTER_WAIT
+    "punto: altura (px)",  // GRAPH_POINT_HEIGHT
+    "punto: |v| (px/s)",  // GRAPH_POINT_SPEED
+    "centro: x (px)",  // GRAPH_CENTRE_X
+    "t (s)",  // GRAPH_TIME_AXIS
+    "mostrar u ocultar las gráficas del movimiento",  // PAGE_KEY_GRAPHS
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

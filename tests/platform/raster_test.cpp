@@ -141,6 +141,23 @@ TEST_F(RasterTest, ViewportMovesTheOriginAndClips) {
   EXPECT_TRUE(PixelsOf(kYellow).empty() || PixelsOf(kYellow).begin()->first >= 636);
 }
 
+// Many vertical lines at once are the lines one by one: clipped alike at every edge of the
+// viewport, and beyond the screen.
+TEST_F(RasterTest, VerticalLinesAreTheirLines) {
+  Open(kVgaHiMode);
+  const ColumnRun runs[] = {{5, 10, 10},  {6, -40, 30},    {7, 340, 400},  {-3, 0, 50},
+                            {640, 0, 50}, {639, 340, 900}, {100, 200, 210}};
+  g.SetViewPort(0, 20, 639, 370, true);
+  g.SetColor(kLightGreen);
+  for (const ColumnRun r : runs) g.Line(r.x, r.top, r.x, r.bottom);
+  const auto one_by_one = PixelsOf(kLightGreen);
+  g.ClearDevice();
+  g.VerticalLines(runs);
+  EXPECT_EQ(PixelsOf(kLightGreen), one_by_one);
+  EXPECT_TRUE(one_by_one.count({6, 20}) && one_by_one.count({6, 50}) && !one_by_one.count({6, 19}));
+  EXPECT_TRUE(one_by_one.count({639, 370}) && !one_by_one.count({639, 371}));
+}
+
 TEST_F(RasterTest, CirclesUseTheVerticalAspect) {
   Open(kVgaMedMode);
   EXPECT_EQ(g.VerticalRadius(60), 46);

@@ -99,5 +99,51 @@ TEST(RunHistory, KeepsTheLatestFramesWithinItsBound) {
   EXPECT_EQ(m.DiscX, 99);
 }
 
+// The samples kept ready for the graphs stay those of their frames through every way the
+// history changes: the oldest frames dropped at its bound, frames forgotten after a step back
+// (fewer and more than are kept ready), and a new run.
+TEST(RunHistory, KeepsEachFramesGraphSampleWithIt) {
+  MotionState m;
+  m.CentreVelocity = 20;
+  m.IcrOffset = 60;
+  DeriveMotion(m);
+  m.PointChosen = true;
+  m.PointRadius = 45;
+  RunHistory history(1500);
+  const auto record = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      m.DiscAngle += m.StepAngle;
+      m.DiscX += 0.5;
+      m.FrameDelay = i % 3;
+      history.Record(m);
+    }
+  };
+  const auto expect_all_alike = [&](const char* after) {
+    for (std::size_t i = 0; i < history.Size(); ++i) {
+      const GraphSample ready = history.SampleAt(m, i);
+      const GraphSample fresh = SampleOfFrame(m, history.At(i));
+      ASSERT_EQ(ready.centre_x_px, fresh.centre_x_px) << after << ", frame " << i;
+      ASSERT_EQ(ready.point_height_px, fresh.point_height_px) << after << ", frame " << i;
+      ASSERT_EQ(ready.point_speed_px_per_s, fresh.point_speed_px_per_s) << after << ", frame " << i;
+      ASSERT_EQ(ready.frame_ms, fresh.frame_ms) << after << ", frame " << i;
+    }
+  };
+  record(2000);
+  expect_all_alike("past the bound");
+  history.DropAfter(history.Size() - 1 - 100);
+  record(30);
+  expect_all_alike("100 frames forgotten, 30 new");
+  history.DropAfter(200);
+  expect_all_alike("all but 201 forgotten");
+  record(1200);
+  expect_all_alike("1200 new");
+  history.Clear();
+  record(5);
+  expect_all_alike("a new run");
+  EXPECT_EQ(history.OnView(), 4u);
+  history.Restore(m, 2);
+  EXPECT_EQ(history.OnView(), 2u);
+}
+
 }  // namespace
 }  // namespace rotolamento

@@ -118,7 +118,8 @@ TEST(Recording, RowsAgreeWithTheMotionStateAndFollowTheTracedPath) {
                                                "IcrFromCentre_px",
                                                "IcrFromGuide_px",
                                                "PointIcrDistance_px",
-                                               "PointSpeed_px_per_s"}));
+                                               "PointSpeed_px_per_s",
+                                               "PointHeight_px"}));
   for (const auto& row : rows) ASSERT_EQ(row.size(), rows[0].size());
   const auto origin = static_cast<long long>(StateNumber(run.Shot("start"), "virtual_ms"));
   const std::pair<const char*, const char*> fields[] = {

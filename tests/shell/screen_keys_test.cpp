@@ -41,7 +41,7 @@ std::vector<std::string> OffersOf(const std::string& script) {
 }
 
 const std::string kTitleLabels = "I E U";
-const std::string kAnimationLabels = "+ - Pag↑ Pag↓ HOME SPAZIO RETURN F1 F3 F5 F7 ESC V W ← → Q";
+const std::string kAnimationLabels = "+ - Pag↑ Pag↓ HOME SPAZIO RETURN F1 F3 F5 F7 ESC V W G ← → Q";
 
 TEST(ScreenKeys, FollowTheScreens) {
   const auto offers = OffersOf(

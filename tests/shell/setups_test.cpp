@@ -78,8 +78,9 @@ TEST(Setups, EachExampleStartsWhereItsKeysLead) {
 TEST(Setups, EveryFieldStartsWhereItsKeysLead) {
   // The speed keys, the options menu (guide on line 1, fixed frame on line 10), the chooser and
   // the overlays, all at once.
-  ExpectSameRun(Read("v=30,-10 speed=5,2 hide=guide,fixed-frame point=20,10 vectors=on values=on"),
-                "E P*15 K*5 Enter x + + PgUp PgUp F1 Space Down*9 Space Enter W V Home x F5 Right*10 Up*5 Enter", true);
+  ExpectSameRun(Read("v=30,-10 speed=5,2 hide=guide,fixed-frame point=20,10 vectors=on values=on graphs=on"),
+                "E P*15 K*5 Enter x + + PgUp PgUp F1 Space Down*9 Space Enter W V G Home x F5 Right*10 Up*5 Enter",
+                true);
   ExpectSameRun(Read("v=-40,0 speed=1,0 hide= point=0,0"), "E O*20 Enter x - - Home x F5 Enter", true);
 }
 
@@ -138,6 +139,7 @@ TEST(Setups, TheSetUpOnViewReadBackIsTheSameRun) {
     }
     s.vectors = pick(0, 1) == 1;
     s.values = pick(0, 1) == 1;
+    s.graphs = pick(0, 1) == 1;
     const AppliedSetup first(s);
     const RunSetup on_view = Read(FormatSetup(first.Current()));
     EXPECT_EQ(on_view.point, s.point) << FormatSetup(s);

@@ -24,10 +24,15 @@ bool SameByChoice(Language language, std::string_view key) {
       {"en", "OPTIONS_NO"},    {"es", "OPTIONS_NO"},   {"es", "OPTIONS_ITEM_DISC"}, {"es", "DECIMAL_MARK"},
       {"fr", "DECIMAL_MARK"},  {"de", "DECIMAL_MARK"}, {"es", "PAGE_TIME_PAUSE"}};
   if (key == "KEY_ESC" || key.starts_with("LANGUAGE_NAME_")) return true;
-  // Units and symbols read alike everywhere; Spanish shares the values box's Italian words.
-  if (key.starts_with("VALUES_UNIT_") || (key == "VALUES_OMEGA" && language != Language::kFrench)) return true;
+  // Units and symbols read alike everywhere.
+  if (key.starts_with("VALUES_UNIT_") || key == "GRAPH_TIME_AXIS" ||
+      (key == "VALUES_OMEGA" && language != Language::kFrench)) {
+    return true;
+  }
+  // Spanish shares the values box's and the graphs' Italian words.
   if (language == Language::kSpanish &&
-      (key == "VALUES_CENTRE_SPEED" || key.starts_with("VALUES_POINT_") || key == "VALUES_PROBE_SPEED")) {
+      (key == "VALUES_CENTRE_SPEED" || key.starts_with("VALUES_POINT_") || key == "VALUES_PROBE_SPEED" ||
+       key == "GRAPH_POINT_SPEED" || key == "GRAPH_CENTRE_X")) {
     return true;
   }
   if ((key == "STATUS_PASSAGE" || key == "FREEZE_LEGEND_PASSAGE" || key == "STEP_LEGEND_PASSAGE") &&

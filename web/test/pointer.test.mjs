@@ -144,7 +144,7 @@ test('on a touch screen the keys of each screen are buttons of at least 44 px th
   await pressButton(page, 'un tasto per iniziare', { waitForKey: false });  // the first key starts the motion
   await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
   assert.deepEqual(await keyLabels(page), ['+', '-', 'Pag↑', 'Pag↓', 'HOME', 'SPAZIO', 'RETURN', 'F1', 'F3', 'F5',
-                                           'F7', 'ESC', 'V', 'W', '←', '→', 'Q']);
+                                           'F7', 'ESC', 'V', 'W', 'G', '←', '→', 'Q']);
   const sizes = await page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => {
     const r = b.getBoundingClientRect();
     return [b.textContent, r.width, r.height];
