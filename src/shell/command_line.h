@@ -27,7 +27,7 @@ struct CommandLine {
   std::optional<std::string> lang_file;             // --lang-file
   // --setup, read and checked; its palette and language are already in `palette` and `language`.
   std::optional<RunSetup> setup;
-  std::optional<std::uint32_t> exercise_seed;       // --exercise
+  std::optional<std::uint32_t> exercise_seed;  // --exercise
 };
 
 struct CommandLineError {
