@@ -1,0 +1,38 @@
+// The page's two pictures in docs/: a 1366×768 classroom screen and a phone, in the animation
+// of the rolling and sliding example with the values box on (a lesson as a teacher shows it).
+//   node web/page-figures.mjs [OUT_DIR]      (default: docs; needs `make web` and `cd web && npm ci`)
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as web from './test/support.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const out = path.resolve(process.argv[2] || path.join(here, '..', 'docs'));
+
+const screens = [
+  { file: 'page-1366x768.png', viewport: { width: 1366, height: 768 }, keys: false },
+  { file: 'page-phone.png', viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    keys: true },
+];
+
+const puppeteer = await web.loadPuppeteer();
+const browser = await web.launch(puppeteer);
+const server = await web.serve();
+try {
+  for (const screen of screens) {
+    const page = await browser.newPage();
+    await page.setViewport(screen.viewport);
+    await page.goto(`${server.url}#setup=slide-below`);
+    await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
+    if (screen.keys) await page.click('#keys-button');
+    // The motion's first key starts it: the picture a second and a half on, the animation's keys
+    // under it.
+    await page.keyboard.press('KeyX');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.screenshot({ path: path.join(out, screen.file) });
+    console.log(path.join(out, screen.file));
+    await page.close();
+  }
+} finally {
+  await server.close();
+  await browser.close();
+}
