@@ -6,10 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <initializer_list>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +14,9 @@
 #include <vector>
 
 #include "hosts/files/ending_signals.h"
-#include "hosts/files/png_writer.h"
 #include "hosts/sdl/display_watch.h"
 #include "hosts/sdl/picture_changes.h"
+#include "hosts/sdl/saved_files.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_keymap.h"
 #include "hosts/sdl/sdl_pointer.h"
@@ -36,43 +33,6 @@ constexpr auto kNoticeTime = std::chrono::seconds(4);
 constexpr int kEndingLookMs = 250;
 constexpr auto kEventAskingInterval = std::chrono::milliseconds(16);
 constexpr int kSleptWaitMs = 16;
-
-// The first name rotolamento-NNN.<each extension> free for all of them; empty when none is.
-std::string FreeBaseName(std::initializer_list<const char*> extensions) {
-  for (int n = 1; n <= 999; ++n) {
-    char base[32];
-    std::snprintf(base, sizeof base, "rotolamento-%03d", n);
-    bool taken = false;
-    for (const char* extension : extensions) {
-      std::error_code error;
-      taken = taken || std::filesystem::symlink_status(std::string(base) + extension, error).type() !=
-                           std::filesystem::file_type::not_found;
-    }
-    if (!taken) return base;
-  }
-  return "";
-}
-
-// The picture as a 4:3 PNG in the current directory, under the first free name; what became of it.
-std::string SaveScreenshot(const FrameView& frame) {
-  if (frame.pixels == nullptr) return "no picture to save";
-  std::vector<std::uint8_t> rgb;
-  try {
-    rgb = FrameToRgb(frame, 480);
-  } catch (const std::bad_alloc&) {
-    return "not enough memory to save the picture";
-  }
-  std::string why = "no free name";
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string base = FreeBaseName({".png", ".png.partial"});
-    if (base.empty()) break;
-    const std::string name = base + ".png";
-    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused, &why)) return "saved " + name;
-    std::error_code error;
-    if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
-  }
-  return "cannot save the picture in the current directory: " + why;
-}
 
 // The host whose window is on the X display, for the display's end.
 class SdlHost;
