@@ -8,11 +8,15 @@ set(web_link_options
   -sEXPORTED_RUNTIME_METHODS=['stringToUTF8','UTF8ToString','lengthBytesUTF8']
   --js-library ${web_dir}/web_host.js
   # SHELL: keeps each --pre-js whole: CMake would otherwise drop a repeated one.
-  "SHELL:--pre-js ${web_dir}/page.js" "SHELL:--pre-js ${web_dir}/page_time.js"
-  "SHELL:--pre-js ${web_dir}/page_setup.js" "SHELL:--pre-js ${web_dir}/page_exercise.js"
-  "SHELL:--pre-js ${web_dir}/page_aids.js")
-set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page.js ${web_dir}/page_time.js ${web_dir}/page_setup.js
-    ${web_dir}/page_exercise.js ${web_dir}/page_aids.js ${web_dir}/shell.html)
+  # page.js makes its picture fitting and speaker from the two before it; the language menu
+  # comes right after it, to take the page's texts before the other parts.
+  "SHELL:--pre-js ${web_dir}/page_fit.js" "SHELL:--pre-js ${web_dir}/page_speaker.js"
+  "SHELL:--pre-js ${web_dir}/page.js" "SHELL:--pre-js ${web_dir}/page_language.js"
+  "SHELL:--pre-js ${web_dir}/page_time.js" "SHELL:--pre-js ${web_dir}/page_setup.js"
+  "SHELL:--pre-js ${web_dir}/page_exercise.js" "SHELL:--pre-js ${web_dir}/page_aids.js")
+set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page_fit.js ${web_dir}/page_speaker.js ${web_dir}/page.js
+    ${web_dir}/page_language.js ${web_dir}/page_time.js ${web_dir}/page_setup.js ${web_dir}/page_exercise.js
+    ${web_dir}/page_aids.js ${web_dir}/shell.html)
 
 add_executable(rotolamento_page shell/web_main.cpp)
 target_link_libraries(rotolamento_page PRIVATE shell host_web project_warnings)

@@ -1,6 +1,6 @@
 // The page around the program (joined to the program's script with --pre-js): the picture
-// scaled to the window, the bar, the console lines, the keyboard, the pointer, the screen's
-// keys as buttons for touch screens, the speaker and the focus.
+// scaled to the window (page_fit.js), the bar, the console lines, the keyboard, the pointer,
+// the screen's keys as buttons for touch screens, the speaker (page_speaker.js) and the focus.
 // `Module.page` is what the host's functions (web_host.js) talk to; `window.rotolamento`
 // shows the page's state to whoever drives it (the tests).
 Module['page'] = (function () {
@@ -8,15 +8,6 @@ Module['page'] = (function () {
   // The page's own words, in the program's language: the program hands them over as it starts
   // (useTexts). Until then the page shows the words of its HTML.
   var TEXT = { dimmed: '', ended: '', restart: '', fullscreen: '', leaveFullscreen: '' };
-  // The names of the languages the page carries, by code, each in its own language.
-  var LANGUAGES = {};
-  // The longest row of keys the program offers (the animation's, named in the program's
-  // language): its room under the picture is kept from the start, so the picture stays in
-  // place from screen to screen.
-  var LONGEST_KEY_ROW = [];
-  // The room the keys and the bar need beside the picture, in CSS pixels: with this much left
-  // over at 4:3 they go beside it (landscape screens), otherwise under it.
-  var SIDE_ROOM = 220;
 
   var page = document.getElementById('page');
   var stage = document.getElementById('stage');
@@ -25,14 +16,11 @@ Module['page'] = (function () {
   // to be composited with it, which spares a browser compositing in software a good part of
   // the cost of showing the animation (a hint: where it cannot, it composites as usual).
   var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
-  var notice = document.getElementById('notice');
   var noticeText = document.getElementById('notice-text');
   var consoleLines = document.getElementById('console');
   var restartButton = document.getElementById('restart');
   var keyRow = document.getElementById('keys');
   var fullscreenButton = document.getElementById('fullscreen');
-  var languageMenu = document.getElementById('language');
-  var languageFile = document.getElementById('language-file');
   var message = document.getElementById('message');
   var messageText = document.getElementById('message-text');
 
@@ -50,57 +38,14 @@ Module['page'] = (function () {
 
   // --- The picture ------------------------------------------------------------------------
 
-  // The picture's place by the program's own rule (the window's), in device pixels so that
-  // each picture pixel becomes a block of whole screen pixels: nearest neighbour, as even as
-  // the size allows. The keys and the bar go beside the picture where a 4:3 picture leaves
-  // room for them, otherwise under it in rows of a fixed height.
-  // The room kept for the keys, in CSS pixels: the tallest row laid out at this width so far.
-  var keyRoom = { width: -1, height: 0 };
-  function fitPicture() {
-    var side = page.clientWidth - (page.clientHeight * 4) / 3 >= SIDE_ROOM;
-    page.classList.toggle('side', side);
-    if (!keyRow.hidden) {
-      keyRow.style.minHeight = '';
-      if (keyRoom.width !== keyRow.clientWidth) keyRoom = { width: keyRow.clientWidth, height: keyRowHeight(LONGEST_KEY_ROW) };
-      keyRoom.height = Math.max(keyRoom.height, keyRow.offsetHeight);
-      keyRow.style.minHeight = keyRoom.height + 'px';
-    }
-    if (!Module['calledRun']) return;
-    var ratio = window.devicePixelRatio || 1;
-    var areaWidth = Math.floor(stage.clientWidth * ratio), areaHeight = Math.floor(stage.clientHeight * ratio);
-    var at = Module['_rotolamento_fit_picture'](areaWidth, areaHeight) >> 2;
-    var box = HEAP32.subarray(at, at + 4);
-    // With the keys under it, the picture sits right on them, within a thumb's reach. The
-    // notice lies over the picture.
-    [canvas, notice].forEach(function (element) {
-      element.style.left = box[0] / ratio + 'px';
-      element.style.top = (side ? box[1] : areaHeight - box[3]) / ratio + 'px';
-      element.style.width = box[2] / ratio + 'px';
-      element.style.height = box[3] / ratio + 'px';
-    });
-  }
+  // The picture's place (page_fit.js).
+  var fit = Module['pageFit']();
+  var fitPicture = fit.fitPicture;
   window.addEventListener('resize', fitPicture);
   document.addEventListener('fullscreenchange', function () {
     if (TEXT.fullscreen) fullscreenButton.textContent = document.fullscreenElement ? TEXT.leaveFullscreen : TEXT.fullscreen;
     fitPicture();
   });
-
-  // The height a row of keys with these labels takes at the page's present width.
-  function keyRowHeight(labels) {
-    var probe = keyRow.cloneNode(false);
-    probe.removeAttribute('id');
-    probe.hidden = false;
-    probe.style.cssText = 'position:absolute;visibility:hidden;left:0;top:0;width:' + keyRow.clientWidth + 'px';
-    labels.forEach(function (label) {
-      var key = document.createElement('button');
-      key.textContent = label;
-      probe.appendChild(key);
-    });
-    keyRow.parentNode.appendChild(probe);
-    var height = probe.offsetHeight;
-    probe.remove();
-    return height;
-  }
 
   function showPicture(rgba, width, height) {
     if (canvas.width !== width || canvas.height !== height) {
@@ -290,8 +235,9 @@ Module['page'] = (function () {
   // --- The screen's keys as buttons -------------------------------------------------------
 
   // What the page's other scripts (page_*.js) follow: each list's functions are called with the
-  // screen's key labels as they are offered and with the page's texts as they come.
-  var listeners = { offered: [], texts: [] };
+  // screen's key labels as they are offered, with the page's texts (and the names of the
+  // languages) as they come, and with the host's name buffer once the program has started.
+  var listeners = { offered: [], texts: [], started: [] };
 
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
@@ -410,8 +356,7 @@ Module['page'] = (function () {
   button('restart', function () { restart(); });
   var keysButton = button('keys-button', function () { showKeys(keyRow.hidden); });
 
-  // --- The language ------------------------------------------------------------------------
-
+  // --- The page's texts, the notice and a new start ----------------------------------------
 
   // The program's texts for the page, NAME=TEXT a line (name.CODE: a language's own name).
   function useTexts(lines) {
@@ -422,7 +367,6 @@ Module['page'] = (function () {
       if (name.indexOf('name.') === 0) names[name.slice(5)] = text;
       else TEXT[name] = text;
     });
-    LANGUAGES = names;
     state.language = TEXT.code;
     document.documentElement.lang = TEXT.htmlLang;
     fullscreenButton.textContent = document.fullscreenElement ? TEXT.leaveFullscreen : TEXT.fullscreen;
@@ -433,38 +377,12 @@ Module['page'] = (function () {
     keysButton.textContent = TEXT.keys;
     keyRow.setAttribute('aria-label', TEXT.keysLabel);
     document.getElementById('message-close').textContent = TEXT.close;
-    fillLanguageMenu();
-    listeners.texts.forEach(function (listener) { listener(TEXT); });
+    listeners.texts.forEach(function (listener) { listener(TEXT, names); });
     showFocus();
     if (pendingMessage !== null) {
       pendingMessage();
       pendingMessage = null;
     }
-  }
-
-  function longestKeys(labels) {
-    LONGEST_KEY_ROW = labels.split('\n');
-    keyRoom = { width: -1, height: 0 };
-    fitPicture();
-  }
-
-  // The languages the page carries, a translation file in use, and the way to open one.
-  function fillLanguageMenu() {
-    languageMenu.textContent = '';
-    languageMenu.title = TEXT.language;
-    languageMenu.setAttribute('aria-label', TEXT.language);
-    function item(value, label) {
-      var option = document.createElement('option');
-      option.value = value;
-      option.textContent = label;
-      languageMenu.appendChild(option);
-    }
-    Object.keys(LANGUAGES).forEach(function (code) { item(code, LANGUAGES[code]); });
-    if (!(state.language in LANGUAGES)) {
-      item('file', state.language);  // a translation file, by its name
-    }
-    item('other', TEXT.languageOther);
-    languageMenu.value = state.language in LANGUAGES ? state.language : 'file';
   }
 
   // A notice over the picture, until it is closed or another choice is made.
@@ -474,36 +392,6 @@ Module['page'] = (function () {
     message.hidden = text === '';
   }
   var pendingMessage = null;  // a notice that waits for the program's texts
-
-  function remember(key, value) {
-    try {
-      if (value === null) localStorage.removeItem(key);
-      else localStorage.setItem(key, value);
-    } catch (e) { /* none */ }
-  }
-  function recalled(key) {
-    try { return localStorage.getItem(key); } catch (e) { return null; }
-  }
-
-  // One of the page's languages for the program's next start: false when it has none such.
-  function chooseLanguage(code) {
-    stringToUTF8(code, keyBuffer, 64);
-    return Module['_rotolamento_choose_language'](keyBuffer) === 1;
-  }
-
-  // A translation file's bytes checked by the program as --lang-file checks them: good, and
-  // then the program's next start is in it; the report names the faults (or the keys missing).
-  var MAX_FILE_BYTES = 1024 * 1024;
-  function chooseTranslation(bytes, name) {
-    var at = Module['_rotolamento_translation_buffer'](bytes.length);
-    HEAPU8.set(bytes, at);
-    stringToUTF8(name, keyBuffer, 128);
-    var good = Module['_rotolamento_choose_translation'](keyBuffer) === 1;
-    return { good: good, report: UTF8ToString(Module['_rotolamento_translation_report']()) };
-  }
-  function showReport(check) {
-    showMessage(check.good ? check.report : TEXT.fileRefused + '\n' + check.report);
-  }
 
   // The program starts anew at its title, in the language chosen.
   function switchLanguage() {
@@ -515,80 +403,6 @@ Module['page'] = (function () {
     }
     consoleLines.textContent = '';
     if (sleeper !== null) yields.port2.postMessage(0);
-  }
-
-  // A choice from the menu, kept for the next visit (and in the address, if it names one).
-  function menuChoice(code) {
-    if (!chooseLanguage(code)) return;
-    showMessage('');
-    remember('rotolamento.language', code);
-    remember('rotolamento.translation', null);
-    var address = new URL(location.href);
-    if (address.searchParams.has('lang')) {
-      address.searchParams.set('lang', code);
-      history.replaceState(null, '', address.href);
-    }
-    switchLanguage();
-  }
-
-  languageMenu.addEventListener('change', function () {
-    var value = languageMenu.value;
-    languageMenu.value = state.language in LANGUAGES ? state.language : 'file';
-    if (value === 'other') languageFile.click();
-    else if (value !== 'file') menuChoice(value);
-    canvas.focus();
-  });
-
-  // A refused file leaves the program in the language it has. A good one is kept for the next
-  // visit when the browser has room for it.
-  languageFile.addEventListener('change', function () {
-    var file = languageFile.files[0];
-    languageFile.value = '';
-    if (!file || keyBuffer === 0) return;
-    // Past the limit, one byte more than it is all the check needs to refuse it.
-    file.slice(0, MAX_FILE_BYTES + 1).arrayBuffer().then(function (buffer) {
-      var bytes = new Uint8Array(buffer);
-      var check = chooseTranslation(bytes, file.name);
-      showReport(check);
-      if (!check.good) return;
-      remember('rotolamento.translation', null);
-      remember('rotolamento.language', 'file');
-      try {
-        localStorage.setItem('rotolamento.translation', new TextDecoder().decode(bytes));
-        localStorage.setItem('rotolamento.translation-name', file.name);
-      } catch (e) {
-        remember('rotolamento.translation', null);
-        remember('rotolamento.language', null);
-      }
-      switchLanguage();
-    });
-  });
-
-  // The first start's language: the address's, else the one chosen last time, else Italian.
-  function startLanguage() {
-    var asked = new URLSearchParams(location.search).get('lang');
-    if (asked !== null) {
-      if (chooseLanguage(asked)) {
-        remember('rotolamento.language', asked);
-        remember('rotolamento.translation', null);
-        return;
-      }
-      chooseLanguage('it');
-      pendingMessage = function () {
-        showMessage(TEXT.unknownLanguage + ' "' + asked + '" (' + Object.keys(LANGUAGES).join(', ') + ')');
-      };
-      return;
-    }
-    var stored = recalled('rotolamento.language');
-    if (stored === 'file') {
-      var text = recalled('rotolamento.translation');
-      var name = recalled('rotolamento.translation-name') || 'file';
-      if (text === null) return;
-      var check = chooseTranslation(new TextEncoder().encode(text), name);
-      if (check.report !== '') pendingMessage = function () { showReport(check); };
-    } else if (stored !== null) {
-      chooseLanguage(stored);
-    }
   }
 
   document.getElementById('message-close').addEventListener('click', function () {
@@ -634,84 +448,13 @@ Module['page'] = (function () {
     return wanted;
   }
 
-  // --- The speaker ------------------------------------------------------------------------
+  // --- The speaker (page_speaker.js) ----------------------------------------------------
 
-  // A square wave at the program's frequency; short gain ramps keep starts and stops from
-  // clicking. Browsers allow sound only after a key or a click: until then, and without
-  // WebAudio at all, the speaker is silent.
-  var speaker = (function () {
-    // A running context costs the browser its audio thread even in silence: it is suspended
-    // whenever no tone plays (once the last one has faded) and while the page is hidden.
-    var RAMP_S = 0.004, VOLUME = 0.08, SILENCE_MS = 50;
-    var audio = null, tone = null, silence = 0, hidden = false;
-    function unlock() {
-      try {
-        if (audio === null) {
-          var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-          if (!AudioContextClass) return;
-          audio = new AudioContextClass();
-          audio.onstatechange = function () { state.sound = audio.state; };
-          state.sound = audio.state;
-          // Made within a key or a click, so the browser lets it sound later.
-          if (tone === null) suspendSoon();
-        }
-      } catch (e) {
-        audio = null;
-      }
-    }
-    function run(running) {
-      try {
-        if (running && !hidden && audio.state === 'suspended') audio.resume().catch(function () {});
-        if ((!running || hidden) && audio.state === 'running') audio.suspend().catch(function () {});
-      } catch (e) { /* closed */ }
-    }
-    function suspendSoon() {
-      clearTimeout(silence);
-      silence = setTimeout(function () { if (tone === null) run(false); }, SILENCE_MS);
-    }
-    function pause(pageHidden) {
-      hidden = pageHidden;
-      if (audio !== null) run(tone !== null);
-    }
-    function start(hz) {
-      stop();
-      if (audio === null) return;
-      clearTimeout(silence);
-      run(true);
-      try {
-        var t = audio.currentTime;
-        var oscillator = audio.createOscillator();
-        var gain = audio.createGain();
-        oscillator.type = 'square';
-        oscillator.frequency.setValueAtTime(hz, t);
-        gain.gain.setValueAtTime(0, t);
-        gain.gain.linearRampToValueAtTime(VOLUME, t + RAMP_S);
-        oscillator.connect(gain);
-        gain.connect(audio.destination);
-        oscillator.start(t);
-        tone = { oscillator: oscillator, gain: gain };
-      } catch (e) {
-        tone = null;
-      }
-    }
-    function stop() {
-      if (tone === null) return;
-      try {
-        var t = audio.currentTime;
-        tone.gain.gain.cancelScheduledValues(t);
-        tone.gain.gain.setValueAtTime(tone.gain.gain.value, t);
-        tone.gain.gain.linearRampToValueAtTime(0, t + RAMP_S);
-        tone.oscillator.stop(t + RAMP_S + 0.002);
-      } catch (e) { /* already stopped */ }
-      tone = null;
-      suspendSoon();
-    }
-    return { unlock: unlock, start: start, stop: stop, pause: pause };
-  })();
+  var speaker = Module['pageSpeaker'](state);
 
   Module['onRuntimeInitialized'] = function () {
     keyBuffer = Module['_rotolamento_key_buffer']();
-    startLanguage();
+    listeners.started.forEach(function (start) { start(keyBuffer); });
     state.waiting = 'running';
     fitPicture();
   };
@@ -726,15 +469,16 @@ Module['page'] = (function () {
     showPicture: showPicture, frameReady: frameReady, showTextMode: showTextMode, sleep: sleep, setWaiting: setWaiting,
     keysTaken: function (count) { state.keysTaken += count; },
     pointerTaken: function (count) { state.pointerTaken += count; },
-    offerKeys: offerKeys, useTexts: useTexts, longestKeys: longestKeys,
+    offerKeys: offerKeys, useTexts: useTexts, longestKeys: fit.longestKeys,
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they
     // are offered, the program woken for a key it was sent, the picture placed again after the
-    // bar changed, a notice, a new start of the program, the focus; panels that take the keys,
-    // another way for the pointer.
+    // bar changed, a notice (now or once the texts have come), a new start of the program, the
+    // focus; panels that take the keys, another way for the pointer.
     onTexts: function (take) { listeners.texts.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
-    showMessage: showMessage, startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
+    showMessage: showMessage, showAfterTexts: function (show) { pendingMessage = show; },
+    startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
     listeners: listeners, pressOffered: pressOffered,
     guardKeys: function (guard) { keyGuards.push(guard); },
     routePointer: function (route) { pointerRoute = route; },

@@ -1,0 +1,73 @@
+// The picture fitted to the window (joined before page.js with --pre-js; page.js makes the one
+// it uses), with the room kept for the keys under it or beside it.
+Module['pageFit'] = function () {
+  'use strict';
+  // The longest row of keys the program offers (the animation's, named in the program's
+  // language): its room under the picture is kept from the start, so the picture stays in
+  // place from screen to screen.
+  var LONGEST_KEY_ROW = [];
+  // The room the keys and the bar need beside the picture, in CSS pixels: with this much left
+  // over at 4:3 they go beside it (landscape screens), otherwise under it.
+  var SIDE_ROOM = 220;
+
+  var page = document.getElementById('page');
+  var stage = document.getElementById('stage');
+  var canvas = document.getElementById('picture');
+  var notice = document.getElementById('notice');
+  var keyRow = document.getElementById('keys');
+
+  // The picture's place by the program's own rule (the window's), in device pixels so that
+  // each picture pixel becomes a block of whole screen pixels: nearest neighbour, as even as
+  // the size allows. The keys and the bar go beside the picture where a 4:3 picture leaves
+  // room for them, otherwise under it in rows of a fixed height.
+  // The room kept for the keys, in CSS pixels: the tallest row laid out at this width so far.
+  var keyRoom = { width: -1, height: 0 };
+  function fitPicture() {
+    var side = page.clientWidth - (page.clientHeight * 4) / 3 >= SIDE_ROOM;
+    page.classList.toggle('side', side);
+    if (!keyRow.hidden) {
+      keyRow.style.minHeight = '';
+      if (keyRoom.width !== keyRow.clientWidth) keyRoom = { width: keyRow.clientWidth, height: keyRowHeight(LONGEST_KEY_ROW) };
+      keyRoom.height = Math.max(keyRoom.height, keyRow.offsetHeight);
+      keyRow.style.minHeight = keyRoom.height + 'px';
+    }
+    if (!Module['calledRun']) return;
+    var ratio = window.devicePixelRatio || 1;
+    var areaWidth = Math.floor(stage.clientWidth * ratio), areaHeight = Math.floor(stage.clientHeight * ratio);
+    var at = Module['_rotolamento_fit_picture'](areaWidth, areaHeight) >> 2;
+    var box = HEAP32.subarray(at, at + 4);
+    // With the keys under it, the picture sits right on them, within a thumb's reach. The
+    // notice lies over the picture.
+    [canvas, notice].forEach(function (element) {
+      element.style.left = box[0] / ratio + 'px';
+      element.style.top = (side ? box[1] : areaHeight - box[3]) / ratio + 'px';
+      element.style.width = box[2] / ratio + 'px';
+      element.style.height = box[3] / ratio + 'px';
+    });
+  }
+
+  // The height a row of keys with these labels takes at the page's present width.
+  function keyRowHeight(labels) {
+    var probe = keyRow.cloneNode(false);
+    probe.removeAttribute('id');
+    probe.hidden = false;
+    probe.style.cssText = 'position:absolute;visibility:hidden;left:0;top:0;width:' + keyRow.clientWidth + 'px';
+    labels.forEach(function (label) {
+      var key = document.createElement('button');
+      key.textContent = label;
+      probe.appendChild(key);
+    });
+    keyRow.parentNode.appendChild(probe);
+    var height = probe.offsetHeight;
+    probe.remove();
+    return height;
+  }
+
+  function longestKeys(labels) {
+    LONGEST_KEY_ROW = labels.split('\n');
+    keyRoom = { width: -1, height: 0 };
+    fitPicture();
+  }
+
+  return { fitPicture: fitPicture, longestKeys: longestKeys };
+};
