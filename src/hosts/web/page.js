@@ -356,7 +356,7 @@ Module['page'] = (function () {
   button('restart', function () { restart(); });
   var keysButton = button('keys-button', function () { showKeys(keyRow.hidden); });
 
-  // --- The page's texts, the notice and a new start ----------------------------------------
+  // --- The page's texts, the notice and a new start ---------------------------------------
 
   // The program's texts for the page, NAME=TEXT a line (name.CODE: a language's own name).
   function useTexts(lines) {
@@ -448,7 +448,7 @@ Module['page'] = (function () {
     return wanted;
   }
 
-  // --- The speaker (page_speaker.js) ----------------------------------------------------
+  // --- The speaker (page_speaker.js) ------------------------------------------------------
 
   var speaker = Module['pageSpeaker'](state);
 
