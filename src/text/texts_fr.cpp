@@ -251,7 +251,7 @@ const BuiltinTexts kFrenchTexts = {{
     "un pixel de moins par image : plus lent",  // PAGE_KEY_FEWER_PIXELS
     "un dixième de seconde de plus entre les images : plus lent",  // PAGE_KEY_LONGER_WAIT
     "un dixième de seconde de moins entre les images : plus rapide",  // PAGE_KEY_SHORTER_WAIT
-    "point : hauteur (px)",  // GRAPH_POINT_HEIGHT
+    "point : cote (px)",  // GRAPH_POINT_HEIGHT
     "point : |v| (px/s)",  // GRAPH_POINT_SPEED
     "centre : x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
