@@ -175,8 +175,8 @@ const BuiltinTexts kGermanTexts = {{
     "reines Rollen, ein innerer Punkt: verkürzte Zykloide",  // SETUP_EXAMPLE_CURTATE
     "reines Rollen, ein äußerer Punkt am Spurkranz: verlängerte Zykloide",  // SETUP_EXAMPLE_PROLATE
     "reines Rollen rückwärts",  // SETUP_EXAMPLE_BACKWARDS
-    "Rollen und Gleiten vorwärts, Momentanpol unter der Führung",  // SETUP_EXAMPLE_SLIDE_BELOW
-    "Rollen und Gleiten vorwärts, Momentanpol über dem Scheibenmittelpunkt",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "Rollen mit Gleiten vorwärts, Momentanpol unter der Führung",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "Rollen mit Gleiten vorwärts, Momentanpol über dem Scheibenmittelpunkt",  // SETUP_EXAMPLE_SLIDE_ABOVE
     "reines Gleiten",  // SETUP_EXAMPLE_SLIDING
     "Drehung auf der Stelle",  // SETUP_EXAMPLE_TURNING
     "Beispiele",  // PAGE_EXAMPLES

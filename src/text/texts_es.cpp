@@ -175,8 +175,8 @@ const BuiltinTexts kSpanishTexts = {{
     "rodadura pura, un punto interior: cicloide acortada",  // SETUP_EXAMPLE_CURTATE
     "rodadura pura, un punto exterior, en la pestaña: cicloide alargada",  // SETUP_EXAMPLE_PROLATE
     "rodadura pura hacia atrás",  // SETUP_EXAMPLE_BACKWARDS
-    "rodadura y deslizamiento hacia delante, centro instantáneo bajo la guía",  // SETUP_EXAMPLE_SLIDE_BELOW
-    "rodadura y deslizamiento hacia delante, centro instantáneo sobre el centro del disco",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "rodadura con deslizamiento hacia delante, centro instantáneo bajo la guía",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "rodadura con deslizamiento hacia delante, centro instantáneo sobre el centro del disco",  // SETUP_EXAMPLE_SLIDE_ABOVE
     "deslizamiento puro",  // SETUP_EXAMPLE_SLIDING
     "giro sin desplazamiento",  // SETUP_EXAMPLE_TURNING
     "Ejemplos",  // PAGE_EXAMPLES
