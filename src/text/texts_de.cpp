@@ -207,10 +207,10 @@ const BuiltinTexts kGermanTexts = {{
     "seine Geschwindigkeit ist null: jeder Punkt dreht sich um ihn",  // EXERCISE_WHY_ICR_RIGHT
     "die Scheibenmitte bewegt sich: sie kann nicht der Momentanpol sein",  // EXERCISE_WHY_AXLE
     "der Berührpunkt gleitet auf der Führung: er ruht nicht",  // EXERCISE_WHY_CONTACT_SLIDES
-    "alle v sind waagerecht: der MP liegt auf der Senkrechten durch die Mitte",  // EXERCISE_WHY_OFF_VERTICAL
+    "alle v sind waagerecht: der Momentanpol liegt auf dem Lot durch die Mitte",  // EXERCISE_WHY_OFF_VERTICAL
     "die Gerade durch beide Pfeilspitzen schneidet die Senkrechte im Momentanpol",  // EXERCISE_WHY_HEIGHT
     "der ruhende Punkt ist der Momentanpol",  // EXERCISE_WHY_REST_IS_ICR
-    "v wächst mit dem Abstand vom MP: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
+    "v wächst mit dem Abstand vom Momentanpol: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
     "Bewegung der Mitte plus Drehung um sie: das ist die Bahn",  // EXERCISE_WHY_PATH_RIGHT
     "der Berührpunkt gleitet: das ist nicht die Bahn des reinen Rollens",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "die Scheibenmitte bewegt sich: der Punkt kreist nicht um die Achse",  // EXERCISE_WHY_PATH_NOT_CIRCLE
