@@ -9,8 +9,9 @@
 
 namespace rotolamento {
 
-// Where the cross of a guess starts, and how far an arrow key moves it.
-inline constexpr PicturePoint kIcrCrossStart{320, 62};
+// Where the cross of a guess starts, and how far an arrow key moves it. The centre's cross starts
+// under the rows the verdict and its reason take, so a guess confirmed where it stands hides no text.
+inline constexpr PicturePoint kIcrCrossStart{320, 82};
 inline constexpr PicturePoint kPointCrossStart{296, 150};
 inline constexpr int kCrossStep = 4;
 

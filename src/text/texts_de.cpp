@@ -175,8 +175,8 @@ const BuiltinTexts kGermanTexts = {{
     "reines Rollen, ein innerer Punkt: verkürzte Zykloide",  // SETUP_EXAMPLE_CURTATE
     "reines Rollen, ein äußerer Punkt am Spurkranz: verlängerte Zykloide",  // SETUP_EXAMPLE_PROLATE
     "reines Rollen rückwärts",  // SETUP_EXAMPLE_BACKWARDS
-    "Rollen und Gleiten vorwärts, Momentanpol unter der Führung",  // SETUP_EXAMPLE_SLIDE_BELOW
-    "Rollen und Gleiten vorwärts, Momentanpol über dem Scheibenmittelpunkt",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "Rollen mit Gleiten vorwärts, Momentanpol unter der Führung",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "Rollen mit Gleiten vorwärts, Momentanpol über dem Scheibenmittelpunkt",  // SETUP_EXAMPLE_SLIDE_ABOVE
     "reines Gleiten",  // SETUP_EXAMPLE_SLIDING
     "Drehung auf der Stelle",  // SETUP_EXAMPLE_TURNING
     "Beispiele",  // PAGE_EXAMPLES
@@ -205,12 +205,12 @@ const BuiltinTexts kGermanTexts = {{
     "Falsch.",  // EXERCISE_VERDICT_WRONG
     "Abstand:",  // EXERCISE_DISTANCE
     "seine Geschwindigkeit ist null: jeder Punkt dreht sich um ihn",  // EXERCISE_WHY_ICR_RIGHT
-    "die Scheibenmitte bewegt sich: sie kann nicht der Drehpol sein",  // EXERCISE_WHY_AXLE
+    "die Scheibenmitte bewegt sich: sie kann nicht der Momentanpol sein",  // EXERCISE_WHY_AXLE
     "der Berührpunkt gleitet auf der Führung: er ruht nicht",  // EXERCISE_WHY_CONTACT_SLIDES
-    "die Geschwindigkeiten sind waagerecht: der MP liegt senkrecht zur Achse",  // EXERCISE_WHY_OFF_VERTICAL
-    "die Gerade durch beide Pfeilspitzen schneidet die Senkrechte im MP",  // EXERCISE_WHY_HEIGHT
+    "alle v sind waagerecht: der Momentanpol liegt auf dem Lot durch die Mitte",  // EXERCISE_WHY_OFF_VERTICAL
+    "die Gerade durch beide Pfeilspitzen schneidet die Senkrechte im Momentanpol",  // EXERCISE_WHY_HEIGHT
     "der ruhende Punkt ist der Momentanpol",  // EXERCISE_WHY_REST_IS_ICR
-    "v wächst mit dem Abstand vom MP: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
+    "v wächst mit dem Abstand vom Momentanpol: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
     "Bewegung der Mitte plus Drehung um sie: das ist die Bahn",  // EXERCISE_WHY_PATH_RIGHT
     "der Berührpunkt gleitet: das ist nicht die Bahn des reinen Rollens",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "die Scheibenmitte bewegt sich: der Punkt kreist nicht um die Achse",  // EXERCISE_WHY_PATH_NOT_CIRCLE

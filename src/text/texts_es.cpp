@@ -175,8 +175,8 @@ const BuiltinTexts kSpanishTexts = {{
     "rodadura pura, un punto interior: cicloide acortada",  // SETUP_EXAMPLE_CURTATE
     "rodadura pura, un punto exterior, en la pestaña: cicloide alargada",  // SETUP_EXAMPLE_PROLATE
     "rodadura pura hacia atrás",  // SETUP_EXAMPLE_BACKWARDS
-    "rodadura y deslizamiento hacia delante, centro instantáneo bajo la guía",  // SETUP_EXAMPLE_SLIDE_BELOW
-    "rodadura y deslizamiento hacia delante, centro instantáneo sobre el centro del disco",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "rodadura con deslizamiento hacia delante, centro instantáneo bajo la guía",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "rodadura con deslizamiento hacia delante, centro instantáneo sobre el centro del disco",  // SETUP_EXAMPLE_SLIDE_ABOVE
     "deslizamiento puro",  // SETUP_EXAMPLE_SLIDING
     "giro sin desplazamiento",  // SETUP_EXAMPLE_TURNING
     "Ejemplos",  // PAGE_EXAMPLES
@@ -206,13 +206,13 @@ const BuiltinTexts kSpanishTexts = {{
     "distancia:",  // EXERCISE_DISTANCE
     "su velocidad es nula: todo punto del disco gira a su alrededor",  // EXERCISE_WHY_ICR_RIGHT
     "el centro del disco se mueve: no puede ser el centro de rotación",  // EXERCISE_WHY_AXLE
-    "el punto de contacto desliza sobre la guía: no está en reposo",  // EXERCISE_WHY_CONTACT_SLIDES
+    "el punto de contacto se desliza sobre la guía: no está en reposo",  // EXERCISE_WHY_CONTACT_SLIDES
     "las velocidades son horizontales: el CIR está en la vertical del eje",  // EXERCISE_WHY_OFF_VERTICAL
     "la recta por las puntas de las flechas corta la vertical en el CIR",  // EXERCISE_WHY_HEIGHT
     "el punto en reposo es el centro instantáneo de rotación",  // EXERCISE_WHY_REST_IS_ICR
     "la velocidad crece con la distancia al CIR: el más lejano es el más rápido",  // EXERCISE_WHY_FASTEST
     "movimiento del centro más giro a su alrededor: esta es la trayectoria",  // EXERCISE_WHY_PATH_RIGHT
-    "el punto de contacto desliza: no es la trayectoria de la rodadura pura",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "el punto de contacto se desliza: no es la trayectoria de la rodadura pura",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "el centro del disco se mueve: el punto no gira alrededor del eje",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "el disco gira: el punto no se mueve en línea recta",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie terminada. Respuestas correctas:",  // EXERCISE_END

@@ -171,12 +171,12 @@ const BuiltinTexts kFrenchTexts = {{
     "Un pas en avant",  // PAGE_STEP_FORWARD
     "Télécharger les données",  // PAGE_DOWNLOAD_DATA
     "rotolamento-donnees.csv",  // PAGE_DATA_FILE
-    "roulement pur, un point de la circonférence : cycloïde",  // SETUP_EXAMPLE_CYCLOID
-    "roulement pur, un point intérieur : cycloïde raccourcie",  // SETUP_EXAMPLE_CURTATE
-    "roulement pur, un point extérieur, sur le boudin : cycloïde allongée",  // SETUP_EXAMPLE_PROLATE
-    "roulement pur vers l'arrière",  // SETUP_EXAMPLE_BACKWARDS
-    "roulement et glissement vers l'avant, centre instantané sous le guide",  // SETUP_EXAMPLE_SLIDE_BELOW
-    "roulement et glissement vers l'avant, centre instantané au-dessus du centre du disque",  // SETUP_EXAMPLE_SLIDE_ABOVE
+    "roulement sans glissement, un point de la circonférence : cycloïde",  // SETUP_EXAMPLE_CYCLOID
+    "roulement sans glissement, un point intérieur : cycloïde raccourcie",  // SETUP_EXAMPLE_CURTATE
+    "roulement sans glissement, un point extérieur, sur le boudin : cycloïde allongée",  // SETUP_EXAMPLE_PROLATE
+    "roulement sans glissement vers l'arrière",  // SETUP_EXAMPLE_BACKWARDS
+    "roulement avec glissement vers l'avant, centre instantané sous le guide",  // SETUP_EXAMPLE_SLIDE_BELOW
+    "roulement avec glissement vers l'avant, centre instantané au-dessus du centre du disque",  // SETUP_EXAMPLE_SLIDE_ABOVE
     "glissement pur",  // SETUP_EXAMPLE_SLIDING
     "rotation sur place",  // SETUP_EXAMPLE_TURNING
     "Exemples",  // PAGE_EXAMPLES
@@ -212,7 +212,7 @@ const BuiltinTexts kFrenchTexts = {{
     "le point immobile est le centre instantané de rotation",  // EXERCISE_WHY_REST_IS_ICR
     "la vitesse croît avec la distance au CIR : le plus éloigné va le plus vite",  // EXERCISE_WHY_FASTEST
     "mouvement du centre plus rotation autour de lui : voilà la trajectoire",  // EXERCISE_WHY_PATH_RIGHT
-    "le point de contact glisse : ce n'est pas la trajectoire du roulement pur",  // EXERCISE_WHY_PATH_NOT_ROLLING
+    "le point de contact glisse : ce n'est pas un roulement sans glissement",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "le centre du disque bouge : le point ne tourne pas autour de l'axe",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "le disque tourne : le point ne va pas en ligne droite",  // EXERCISE_WHY_PATH_NOT_LINE
     "Série terminée. Bonnes réponses :",  // EXERCISE_END
@@ -251,7 +251,7 @@ const BuiltinTexts kFrenchTexts = {{
     "un pixel de moins par image : plus lent",  // PAGE_KEY_FEWER_PIXELS
     "un dixième de seconde de plus entre les images : plus lent",  // PAGE_KEY_LONGER_WAIT
     "un dixième de seconde de moins entre les images : plus rapide",  // PAGE_KEY_SHORTER_WAIT
-    "point : hauteur (px)",  // GRAPH_POINT_HEIGHT
+    "point : cote (px)",  // GRAPH_POINT_HEIGHT
     "point : |v| (px/s)",  // GRAPH_POINT_SPEED
     "centre : x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS

@@ -102,10 +102,10 @@ TEST(ExerciseView, KeysAndPointerGiveTheSameAnswer) {
     const char* keys;
     const char* pointer;
   } cases[] = {
-      // From the cross's start (320, 62): 20 down, 3 right is (332, 142); a click off the grid
+      // From the cross's start (320, 82): 15 down, 3 right is (332, 142); a click off the grid
       // goes to the nearest place the keys reach, a second click there confirms.
-      {QuestionKind::kPlaceIcr, "Down*20 Right*3 Enter", "click:333,141 click:332,142"},
-      {QuestionKind::kPlaceIcr, "Enter", "click:320,62"},
+      {QuestionKind::kPlaceIcr, "Down*15 Right*3 Enter", "click:333,141 click:332,142"},
+      {QuestionKind::kPlaceIcr, "Enter", "click:320,82"},
       {QuestionKind::kPointAtRest, "Down*10 Right*6 Enter", "click:321,190 click:320,190"},
       {QuestionKind::kFastestPoint, "Up*5 Left*2 Enter", "click:288,130 click:288,130"},
       {QuestionKind::kWhichPath, "3", "click:500,260"},
