@@ -88,7 +88,7 @@ void DrawPathInBox(App& app, const Question& q, PathShape shape, const PathBox& 
   for (const ScreenPoint& p : points) {
     placed.push_back({cx + (p.x - (x1 + x2) / 2) * scale, cy + (p.y * m.AspectRatio - (y1 + y2) / 2) * scale});
   }
-  app.gfx.SetColor(kLightCyan);
+  app.gfx.SetColor(kLessonLine);
   DrawPolyline(app.gfx, placed);
 }
 

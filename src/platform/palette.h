@@ -15,6 +15,11 @@ enum Colour : int {
 };
 // clang-format on
 
+// The lines the lessons add to the scene (the rim's velocity vectors, the height graph, the
+// exercises' paths): light blue stands out at 3:1 or more both on the default palette's black
+// and on the projector palette's white, where light cyan all but vanishes.
+inline constexpr int kLessonLine = kLightBlue;
+
 struct Rgb {
   std::uint8_t r, g, b;
   friend bool operator==(const Rgb&, const Rgb&) = default;

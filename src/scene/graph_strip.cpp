@@ -37,7 +37,7 @@ struct Panel {
 };
 
 // A point within reach stands at most 122 px above the guide.
-constexpr Panel kPanels[] = {{kPointHeight, TextId::kGraphPointHeight, kLightCyan, 120.0},
+constexpr Panel kPanels[] = {{kPointHeight, TextId::kGraphPointHeight, kLessonLine, 120.0},
                              {kPointSpeed, TextId::kGraphPointSpeed, kWhite, 0.0},
                              {kCentreX, TextId::kGraphCentreX, kYellow, 640.0}};
 

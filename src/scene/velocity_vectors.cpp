@@ -61,7 +61,7 @@ void DrawVelocityVectors(App& app) {
   double c = std::cos(a);
   double s = std::sin(a);
   for (int k = 0; k < kRimPoints; ++k) {
-    DrawPointVelocity(app, kDiscRadius * c, -kDiscRadius * s, kLightCyan);
+    DrawPointVelocity(app, kDiscRadius * c, -kDiscRadius * s, kLessonLine);
     const double turned_c = (c - s) * kCos45;
     s = (s + c) * kCos45;
     c = turned_c;

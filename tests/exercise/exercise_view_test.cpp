@@ -60,14 +60,14 @@ std::string AnswerEveryQuestion(std::uint32_t seed) {
 }
 
 // The animation with everything on that gives an answer away: the centre of rotation from both
-// observers and both centrodes (all light magenta), the velocity fan (light cyan), the values box
+// observers and both centrodes (all light magenta), the velocity fan (light blue), the values box
 // and a traced path. None of it may be on the picture while a question stands.
 TEST(ExerciseView, WhatGivesTheAnswerAwayIsAbsentWhileAQuestionStands) {
   const std::string to_animation = "E P*10 K*6 Enter x wait:50 F5 Right*20 Enter wait:1500 V W";
   const HeadlessRun before = RunHeadless(to_animation + " shot:animation");
   const HeadlessShot& animation = before.Shot("animation");
   ASSERT_GT(CountColour(animation, kLightMagenta, 0, 21, 639, 315), 0);
-  ASSERT_GT(CountColour(animation, kLightCyan, 0, 21, 639, 315), 0);
+  ASSERT_GT(CountColour(animation, kLessonLine, 0, 21, 639, 315), 0);
   // The seed the series takes from the motion on view, as the run shows it.
   MotionState m;
   m.DiscX = StateNumber(animation, "DiscX");
@@ -83,7 +83,7 @@ TEST(ExerciseView, WhatGivesTheAnswerAwayIsAbsentWhileAQuestionStands) {
     const HeadlessShot& question = run.Shot(std::string("q").append(number));
     EXPECT_EQ(CountColour(question, kLightMagenta, 0, 0, 639, 349), 0) << "question " << i;
     if (series[i].kind != QuestionKind::kWhichPath) {
-      EXPECT_EQ(CountColour(question, kLightCyan, 0, 21, 639, 315), 0) << "question " << i;
+      EXPECT_EQ(CountColour(question, kLessonLine, 0, 21, 639, 315), 0) << "question " << i;
     }
     // Where the values box stands, under the question's two lines: nothing.
     EXPECT_EQ(CountColour(question, kBlack, 392, 50, 636, 120), (636 - 392 + 1) * (120 - 50 + 1)) << "question " << i;

@@ -118,13 +118,13 @@ TEST_F(GraphStrip, ShowsTheCentreAloneWithoutATracedPoint) {
     m.ShowGraph = true;
     for (int i = 0; i < 300; ++i) Frame();
     if (radius > 0) {
-      EXPECT_GT(Count(kLightCyan, 52, top, 210, bottom), 100);  // the height
+      EXPECT_GT(Count(kLessonLine, 52, top, 210, bottom), 100);  // the height
       EXPECT_GT(Count(kWhite, 262, top, 420, bottom), 100);     // the speed
       EXPECT_GT(Count(kYellow, 472, top, 630, bottom), 100);    // the centre
       EXPECT_EQ(Count(kYellow, 8, top, 420, bottom), 0);
     } else {
       EXPECT_GT(Count(kYellow, 52, top, 210, bottom), 100);
-      EXPECT_EQ(Count(kLightCyan, 8, top, 630, bottom), 0);
+      EXPECT_EQ(Count(kLessonLine, 8, top, 630, bottom), 0);
       EXPECT_EQ(InkIn(218, kGraphStripTop, 631, kGraphStripBottom), 0);
     }
   }
@@ -153,7 +153,7 @@ TEST_F(GraphStrip, MarkFollowsTheFrameOnView) {
   DrawAnimationFrame(app);
   EXPECT_EQ(mark_top(8), floor - 1) << "height 0 at the cusp";
   EXPECT_EQ(mark_top(218), floor - 1) << "speed 0 at the cusp";
-  EXPECT_EQ(Pixel(mark, floor - 1), kLightCyan);
+  EXPECT_EQ(Pixel(mark, floor - 1), kLessonLine);
   m.History.Restore(m, 20);
   DrawAnimationFrame(app);
   const double height = ReadMotion(m).point_height_px.value();

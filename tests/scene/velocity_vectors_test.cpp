@@ -72,7 +72,7 @@ TEST_F(VelocityVectors, DrawsTheCentreArrowAsTheEntryDoesAndNothingAtRest) {
   m.CentreVelocity = m.ContactVelocity = 0;
   gfx.ClearDevice();
   DrawVelocityVectors(app);
-  EXPECT_EQ(Count(kYellow, 0, 0, 639, 349) + Count(kLightCyan, 0, 0, 639, 349), 0);
+  EXPECT_EQ(Count(kYellow, 0, 0, 639, 349) + Count(kLessonLine, 0, 0, 639, 349), 0);
 }
 
 }  // namespace

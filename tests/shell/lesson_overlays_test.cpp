@@ -27,12 +27,12 @@ TEST(LessonOverlays, VAndWSwitchOnAndOffInTheAnimationAndTheStillPicture) {
   const HeadlessRun twice = testing::RunHeadless("E P*10 Enter x wait:600 v wait:20 V W w wait:20 shot:s");
   EXPECT_GT(BoxDifference(plain.Shot("s"), once.Shot("s")), 500);
   EXPECT_EQ(BoxDifference(plain.Shot("s"), twice.Shot("s")), 0);
-  EXPECT_EQ(testing::CountColour(twice.Shot("s"), kLightCyan, 0, 22, 639, 315), 0) << "no vectors left";
+  EXPECT_EQ(testing::CountColour(twice.Shot("s"), kLessonLine, 0, 22, 639, 315), 0) << "no vectors left";
 
   const HeadlessRun still = testing::RunHeadless("E Enter V shot:s");
   EXPECT_GT(testing::CountColour(still.Shot("s"), kCyan, kValuesBoxLeft, kValuesBoxTop, kValuesBoxRight, 80), 400);
   const HeadlessRun vectors = testing::RunHeadless("E P*10 Enter x wait:600 W wait:20 shot:s");
-  EXPECT_GT(testing::CountColour(vectors.Shot("s"), kLightCyan, 0, 22, 639, 315), 100);
+  EXPECT_GT(testing::CountColour(vectors.Shot("s"), kLessonLine, 0, 22, 639, 315), 100);
 }
 
 TEST(LessonOverlays, TheBoxNamesTheMotionInEachLanguage) {
