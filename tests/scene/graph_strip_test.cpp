@@ -119,8 +119,8 @@ TEST_F(GraphStrip, ShowsTheCentreAloneWithoutATracedPoint) {
     for (int i = 0; i < 300; ++i) Frame();
     if (radius > 0) {
       EXPECT_GT(Count(kLessonLine, 52, top, 210, bottom), 100);  // the height
-      EXPECT_GT(Count(kWhite, 262, top, 420, bottom), 100);     // the speed
-      EXPECT_GT(Count(kYellow, 472, top, 630, bottom), 100);    // the centre
+      EXPECT_GT(Count(kWhite, 262, top, 420, bottom), 100);      // the speed
+      EXPECT_GT(Count(kYellow, 472, top, 630, bottom), 100);     // the centre
       EXPECT_EQ(Count(kYellow, 8, top, 420, bottom), 0);
     } else {
       EXPECT_GT(Count(kYellow, 52, top, 210, bottom), 100);
