@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "hosts/files/ending_signals.h"
+#include "hosts/files/standard_streams.h"
 #include "hosts/sdl/display_watch.h"
 #include "hosts/sdl/picture_changes.h"
 #include "hosts/sdl/saved_files.h"
@@ -62,12 +62,14 @@ class SdlHost final : public WindowHost {
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
     if (window_) return true;
+    // The handlers go in before the display is opened too: the video driver puts back the ones
+    // it found when it lets the display go, and Xlib's own would print the errors of a window
+    // destroyed by another client.
+    host_on_display = this;
+    WatchXDisplay(&KeepRecordingOnDisplayLost);
     window_ = SdlWindow::Open();
     if (!window_) return false;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-      host_on_display = this;
-      WatchXDisplay(&KeepRecordingOnDisplayLost);
-    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchXDisplay(&KeepRecordingOnDisplayLost);
     // The device takes a moment to open: better now, beside the first picture, than at the
     // first beep.
     speaker_.Open();
@@ -134,7 +136,8 @@ class SdlHost final : public WindowHost {
   void StartTone(int hz) override { speaker_.Start(hz); }
   void StopTone() override { speaker_.Stop(); }
 
-  void WriteLine(std::string_view text) override { std::cout << Cp437ToUtf8(text) << std::endl; }
+  // A line lost is told at the end, by the exit code.
+  void WriteLine(std::string_view text) override { PrintOut(Cp437ToUtf8(text) + "\n"); }
 
  private:
   // Points pointer events at `taker` for as long as it lives, then at none.
@@ -218,10 +221,10 @@ class SdlHost final : public WindowHost {
     if (signal_number == 0 && x_error == 0) return;
     if (recorder_.On()) StopRecording();
     if (signal_number != 0) {
-      std::cerr << "rotolamento: " << EndingSignalLine(signal_number) << std::endl;
+      PrintError(EndingSignalLine(signal_number));
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
-    std::cerr << "rotolamento: the display refused the window (X error " << x_error << ")" << std::endl;
+    PrintError("the display refused the window (X error " + std::to_string(x_error) + ")");
     throw ProgramEnd{1};
   }
 
@@ -230,10 +233,7 @@ class SdlHost final : public WindowHost {
     if (!recorder_.On()) return;
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-      std::cerr << "rotolamento: "
-                << (stopped.error ? *stopped.error
-                                  : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv")
-                << std::endl;
+      PrintError(stopped.error ? *stopped.error : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
     } catch (...) {  // the files are written; only the line could not be made
     }
   }
@@ -247,7 +247,7 @@ class SdlHost final : public WindowHost {
   bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
 
   void Announce(const std::string& message) {
-    std::cerr << "rotolamento: " << message << std::endl;
+    PrintError(message);
     notice_ = message;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
@@ -258,7 +258,10 @@ class SdlHost final : public WindowHost {
     if (!setup_provider_) return;
     std::string text = setup_provider_();
     if (palette_ == PaletteChoice::kProjector) text += std::string(text.empty() ? "" : " ") + "palette=projector";
-    std::cout << text << std::endl;
+    if (!PrintOut(text + "\n")) {
+      Announce(StandardOutputLost().value_or("cannot write the standard output"));
+      return;
+    }
     notice_ = "set-up: " + text;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
