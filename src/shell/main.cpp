@@ -143,7 +143,8 @@ int Run(const CommandLine& cl) {
     options.recording_columns = &MotionRecordingColumns;
     const int exit_code = RunProgram(*host, options);
     host->SetSetupProvider({});  // it reads the run's state, gone now
-    return exit_code;
+    const bool recordings_kept = host->FinishRecordings();
+    return exit_code == kExitNormal && !recordings_kept ? kExitFailure : exit_code;
   } catch (const std::bad_alloc&) {
     PrintError("out of memory");
     return kExitFailure;

@@ -58,6 +58,10 @@ class SdlHost final : public WindowHost {
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
+  bool FinishRecordings() override {
+    if (recorder_.On()) StopRecording();
+    return !recording_failed_;
+  }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
@@ -233,6 +237,7 @@ class SdlHost final : public WindowHost {
     if (!recorder_.On()) return;
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
+      recording_failed_ = recording_failed_ || stopped.error.has_value();
       PrintError(stopped.error ? *stopped.error : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
     } catch (...) {  // the files are written; only the line could not be made
     }
@@ -302,6 +307,7 @@ class SdlHost final : public WindowHost {
   void StopRecording() {
     const Recorder::Stopped stopped = recorder_.Stop(NowMs());
     if (stopped.error) {
+      recording_failed_ = true;
       Announce(*stopped.error);
     } else {
       Announce("saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
@@ -462,6 +468,7 @@ class SdlHost final : public WindowHost {
   bool text_from_scancode_ = false;
   Recorder recorder_;
   std::string recording_base_;         // the names the recording on takes
+  bool recording_failed_ = false;
   std::string title_ = "Rotolamento";  // as the window has it
   std::string notice_;                 // the last file written, or why it was not
   Clock::time_point notice_until_{};
