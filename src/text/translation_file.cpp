@@ -78,8 +78,8 @@ Translation ParseTranslation(std::string_view file, const TextWidth& width, std:
     if (entry.Drawn()) {
       const Cp437Text cp437 = Utf8ToCp437(*code_points);
       if (cp437.unknown) {
-        out.faults.push_back({number, "the character " + ShownToken(EncodeUtf8(std::u32string(1, *cp437.unknown))) + " (" +
-                                          CodePointName(*cp437.unknown) + ") of " + std::string(key) +
+        out.faults.push_back({number, "the character " + ShownToken(EncodeUtf8(std::u32string(1, *cp437.unknown))) +
+                                          " (" + CodePointName(*cp437.unknown) + ") of " + std::string(key) +
                                           " is not in code page 437"});
         continue;
       }

@@ -54,8 +54,7 @@ bool PrintError(std::string_view line) noexcept {
   try {
     return WriteAll(STDERR_FILENO, "rotolamento: " + std::string(line) + "\n");
   } catch (...) {  // no memory left for the line: its parts one by one
-    return WriteAll(STDERR_FILENO, "rotolamento: ") && WriteAll(STDERR_FILENO, line) &&
-           WriteAll(STDERR_FILENO, "\n");
+    return WriteAll(STDERR_FILENO, "rotolamento: ") && WriteAll(STDERR_FILENO, line) && WriteAll(STDERR_FILENO, "\n");
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/png_writer.h"
-#include "hosts/files/standard_streams.h"
 #include "hosts/files/snapshot_json.h"
+#include "hosts/files/standard_streams.h"
 #include "text/shown_token.h"
 #include "text/utf8.h"
 

@@ -467,7 +467,7 @@ class SdlHost final : public WindowHost {
   Uint16 key_mods_ = 0;                     // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
-  std::string recording_base_;         // the names the recording on takes
+  std::string recording_base_;  // the names the recording on takes
   bool recording_failed_ = false;
   std::string title_ = "Rotolamento";  // as the window has it
   std::string notice_;                 // the last file written, or why it was not

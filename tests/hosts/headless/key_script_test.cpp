@@ -128,11 +128,13 @@ TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
       {"\x1b[31mred", "\\x1b[31mred"},
       {std::string("a\0b", 3), "a\\x00b"},
       {"\x1b[2J\x07", "\\x1b[2J\\x07"},
-      {"caff\xc3\xa8", "caff\xc3\xa8"},                   // a letter of another script as it is
-      {"caff\xc3", "caff\\xc3"},                          // not UTF-8: the byte
-      {"a\xe2\x80\xae" "b", "a\\u202eb"},                // a bidirectional override
+      {"caff\xc3\xa8", "caff\xc3\xa8"},  // a letter of another script as it is
+      {"caff\xc3", "caff\\xc3"},         // not UTF-8: the byte
+      {"a\xe2\x80\xae"
+       "b",
+       "a\\u202eb"},                                                    // a bidirectional override
       {"a\xc2\x85\xe2\x80\x8b\xef\xbb\xbf", "a\\u0085\\u200b\\ufeff"},  // a C1 control, invisible ones
-      {Repeated("\xc3\xa8", 70), Repeated("\xc3\xa8", 57) + "..."},  // cut by characters, not bytes
+      {Repeated("\xc3\xa8", 70), Repeated("\xc3\xa8", 57) + "..."},     // cut by characters, not bytes
       {"back\\slash", "back\\\\slash"},
       {"\x7f", "\\x7f"},
       {sixty, sixty},

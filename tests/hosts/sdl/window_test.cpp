@@ -674,13 +674,14 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
       EXPECT_EQ(testing::ReadFile(out), c.out);
     }
     const bool partial = c.size_limit > 0;
-    std::string file = testing::ReadFile((run / (partial ? "rotolamento-001.gif.partial" : "rotolamento-001.gif")).string());
+    std::string file =
+        testing::ReadFile((run / (partial ? "rotolamento-001.gif.partial" : "rotolamento-001.gif")).string());
     if (partial) file.push_back(0x3B);  // the trailer a player supplies
     const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
     ASSERT_TRUE(gif.has_value());
     EXPECT_GE(gif->frames.size(), 2u);
-    const auto rows =
-        testing::CsvRows(testing::ReadFile((run / (partial ? "rotolamento-001.csv.partial" : "rotolamento-001.csv")).string()));
+    const auto rows = testing::CsvRows(
+        testing::ReadFile((run / (partial ? "rotolamento-001.csv.partial" : "rotolamento-001.csv")).string()));
     ASSERT_GE(rows.size(), 3u);
     for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
   }
