@@ -235,6 +235,23 @@ class WindowRun : public ::testing::Test {
 
   std::string Output() const { return (dir_ / "program.out").string(); }
 
+  // An empty folder for a run's files.
+  std::filesystem::path FreshRunFolder() const {
+    const auto run = dir_ / "run";
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directories(run);
+    return run;
+  }
+  // The program's window once the server has it, or "".
+  std::string ProgramWindow() {
+    const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
+    return found ? found->substr(0, found->find('\n')) : "";
+  }
+  // Types `keys` (xdotool's names) into `window`; the program may be gone before they are all read.
+  void Keys(const std::string& window, const std::string& keys) {
+    testing::RunCommand(X11("xdotool key --window " + window + " " + keys + " 2>/dev/null"), 10s);
+  }
+
   // Screenshots of `what` (a window, or "root") until the title screen is seen whole in the
   // picture rectangle that `rect` gives for the screenshot's size, in the colours `shown`;
   // the faults of the last one.
@@ -572,14 +589,11 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto run = dir_ / "run";
-    std::filesystem::remove_all(run);
-    std::filesystem::create_directories(run);
+    const auto run = FreshRunFolder();
     const std::string out = (dir_ / "program.out").string();
     program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, WindowEnvironment(display_), out, run.string());
-    const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
-    ASSERT_TRUE(found.has_value()) << testing::ReadFile(out + ".err");
-    const std::string window = found->substr(0, found->find('\n'));
+    const std::string window = ProgramWindow();
+    ASSERT_NE(window, "") << testing::ReadFile(out + ".err");
     auto key = [&](const std::string& keys) {
       testing::RunCommand(X11("xdotool key --window " + window + " " + keys + " 2>/dev/null"), 10s);
     };
@@ -635,9 +649,7 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto run = dir_ / "run";
-    std::filesystem::remove_all(run);
-    std::filesystem::create_directories(run);
+    const auto run = FreshRunFolder();
     const std::string out = (dir_ / "program.out").string();
     const std::string err = (dir_ / "program.err").string();
     ChildStream streams[3] = {ChildStream::File("/dev/null"), ChildStream::File(out), ChildStream::File(err)};
@@ -647,12 +659,9 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
     argv.emplace_back(ROTOLAMENTO_PROGRAM);
     for (const std::string& path : {out, err}) std::filesystem::remove(path);
     program_ = ChildProcess::StartWithStreams(argv, WindowEnvironment(display_), streams, run.string());
-    const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
-    ASSERT_TRUE(found.has_value()) << testing::ReadFile(err);
-    const std::string window = found->substr(0, found->find('\n'));
-    auto key = [&](const std::string& keys) {
-      testing::RunCommand(X11("xdotool key --window " + window + " " + keys + " 2>/dev/null"), 10s);
-    };
+    const std::string window = ProgramWindow();
+    ASSERT_NE(window, "") << testing::ReadFile(err);
+    auto key = [&](const std::string& keys) { Keys(window, keys); };
     std::this_thread::sleep_for(500ms);
     key("shift+F12");
     ASSERT_NE(AwaitName(display_, window, "recording").find("recording"), std::string::npos);
