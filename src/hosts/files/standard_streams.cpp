@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "hosts/files/safe_file.h"
 
@@ -71,10 +70,6 @@ int CheckedExitCode(int exit_code) noexcept {
   }
   const bool lost = lost_error[STDOUT_FILENO] != 0 || lost_error[STDERR_FILENO] != 0;
   return lost && exit_code == 0 ? 1 : exit_code;
-}
-
-void ForgetLostOutput() noexcept {
-  for (int& error : lost_error) error = 0;
 }
 
 }  // namespace rotolamento

@@ -28,7 +28,4 @@ std::optional<std::string> StandardOutputLost();
 // was lost there.
 int CheckedExitCode(int exit_code) noexcept;
 
-// For tests: forgets what was lost.
-void ForgetLostOutput() noexcept;
-
 }  // namespace rotolamento
