@@ -43,7 +43,7 @@ class StreamFaults : public ::testing::Test {
   // The program run with `fault` around it; a size limit of `limit` bytes for kSizeLimit.
   Outcome Run(Fault fault, const std::vector<std::string>& args, long limit = 0) const {
     fs::remove_all(dir_ / "run");
-    fs::create_directories(dir_ / "run");
+    fs::create_directories(dir_ / "run" / "o" / "blocked.json");  // a shot that cannot be written
     const std::string out = (dir_ / "out").string();
     const std::string err = (dir_ / "err").string();
     ChildStream streams[3] = {ChildStream::File("/dev/null"), ChildStream::File(out), ChildStream::File(err)};
@@ -67,7 +67,9 @@ class StreamFaults : public ::testing::Test {
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_ / "run" / "o")) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_ / "run" / "o")) {
+      if (e.path().filename() != "blocked.json") names.push_back(e.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -101,6 +103,7 @@ TEST_F(StreamFaults, AHeadlessRecordingIsKeptAndALostLineIsAFailure) {
     std::string err;
     std::string out;
     bool partial;  // the recording kept under its temporary names
+    const char* keys = kRecording;
   };
   const std::string ended = "tesina terminata.\n";
   const std::string kept =
@@ -110,13 +113,16 @@ TEST_F(StreamFaults, AHeadlessRecordingIsKeptAndALostLineIsAFailure) {
       {"stdin closed", Fault::kStdinClosed, 0, "", ended, false},
       {"stdout closed", Fault::kStdoutClosed, 1, kLost + "Bad file descriptor\n", "", false},
       {"stderr closed", Fault::kStderrClosed, 0, "", ended, false},
+      // The message of a shot that cannot be written, said while the recording's files are open.
+      {"stderr closed, a shot failing", Fault::kStderrClosed, 1, "", "", false,
+       "E P*10 Enter x wait:50 rec:r wait:3000 shot:blocked"},
       {"the reader gone", Fault::kReaderGone, 1, kLost + "Broken pipe\n", "", false},
       {"a full device", Fault::kFullDevice, 1, kLost + "No space left on device\n", "", false},
       {"a file-size limit", Fault::kSizeLimit, 1, kept, ended, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Outcome got = Run(c.fault, {"--headless", "--out", "o", "--keys", kRecording}, 100000);
+    const Outcome got = Run(c.fault, {"--headless", "--out", "o", "--keys", c.keys}, 100000);
     EXPECT_EQ(got.exit_code, c.exit_code);
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(got.out, c.out);
