@@ -73,8 +73,9 @@ std::vector<PlacedPiece> LayOutLine(const TextTable& text, const Legend& legend,
 // How far the ink of a legend's piece reaches from where it starts (arrows included).
 int LegendInkEnd(std::string_view cp437);
 
-// Draws every line; leaves the small font at size 4 and white chosen.
-void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const std::string> numbers = {});
+// Draws every line, each turned into pixels once for its texts and numbers (at most two);
+// leaves the small font at size 4 and white chosen.
+void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const int> numbers = {});
 
 // The legend's keys as buttons, labelled in the table's language, each with what it does. The list lives as long as
 // the table and the legend.

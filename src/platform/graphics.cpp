@@ -330,6 +330,20 @@ void Graphics::VerticalLines(std::span<const ColumnRun> runs) {
   Touch();
 }
 
+void Graphics::PutStamp(const TextStamp& stamp) {
+  if (!IsOpen()) return;
+  std::uint8_t* pixels = ActivePixels();
+  const bool inside = stamp.Left() + view_x_ >= clip_.x1 && stamp.Right() + view_x_ <= clip_.x2 &&
+                      stamp.Top() + view_y_ >= clip_.y1 && stamp.Bottom() + view_y_ <= clip_.y2;
+  if (inside) {
+    std::uint8_t* origin = pixels + view_y_ * kMaxWidth + view_x_;
+    for (const StampPixel p : stamp.Pixels()) origin[p.y * kMaxWidth + p.x] = p.colour;
+  } else {
+    for (const StampPixel p : stamp.Pixels()) Plot(p.x, p.y, p.colour);
+  }
+  Touch();
+}
+
 unsigned Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
   const auto w = static_cast<unsigned>(std::abs(x2 - x1) + 1);
   const auto h = static_cast<unsigned>(std::abs(y2 - y1) + 1);
