@@ -92,8 +92,14 @@ Module['page'] = (function () {
   var yields = new MessageChannel();
   yields.port1.onmessage = wake;
 
+  var held = false;       // the page is using the program's state: no wake until it lets go
+  var wakeHeld = false;   // a wake came meanwhile
   function wake() {
     if (sleeper === null) return;
+    if (held) {
+      wakeHeld = true;
+      return;
+    }
     var wakeUp = sleeper.wakeUp;
     clearTimeout(sleeper.timer);
     sleeper = null;
@@ -108,6 +114,14 @@ Module['page'] = (function () {
     if (document.hidden) return;
     if (ms > 0) sleeper.timer = setTimeout(wake, ms);
     else yields.port2.postMessage(0);
+  }
+
+  function holdProgram(on) {
+    held = on;
+    if (!on && wakeHeld) {
+      wakeHeld = false;
+      yields.port2.postMessage(0);
+    }
   }
 
   document.addEventListener('visibilitychange', function () {
@@ -475,12 +489,14 @@ Module['page'] = (function () {
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they
     // are offered, the program woken for a key it was sent, the picture placed again after the
     // bar changed, a notice (now or once the texts have come), a new start of the program, the
-    // focus; panels that take the keys, another way for the pointer.
+    // focus; panels that take the keys, another way for the pointer; the program kept asleep
+    // while the page reads its state.
     onTexts: function (take) { listeners.texts.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
     showMessage: showMessage, showAfterTexts: function (show) { pendingMessage = show; },
     startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
     listeners: listeners, pressOffered: pressOffered,
     guardKeys: function (guard) { keyGuards.push(guard); },
     routePointer: function (route) { pointerRoute = route; },
+    holdProgram: holdProgram,
   };
 })();
