@@ -15,7 +15,7 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/sdl/display_watch.h"
-#include "hosts/sdl/picture_changes.h"
+#include "platform/picture_changes.h"
 #include "hosts/sdl/saved_files.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_keymap.h"

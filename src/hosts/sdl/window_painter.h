@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "hosts/sdl/picture_changes.h"
+#include "platform/picture_changes.h"
 #include "platform/host.h"
 
 namespace rotolamento {

@@ -47,13 +47,17 @@ Module['page'] = (function () {
     fitPicture();
   });
 
-  function showPicture(rgba, width, height) {
+  // Only the rectangles that changed are put on the canvas (x, y, width and height in turn).
+  function showPicture(rgba, width, height, rects) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       fitPicture();
     }
-    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    var image = new ImageData(rgba, width, height);
+    for (var i = 0; i + 3 < rects.length; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
     state.pictures++;
   }
 
