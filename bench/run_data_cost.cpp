@@ -28,9 +28,8 @@ double MillisecondsSince(Clock::time_point start) {
 
 #ifdef __EMSCRIPTEN__
 // The piece handed on into a part of the file, as the page does; natively it stays here.
-EM_JS(void, HandOn, (const char* at, std::size_t size), {
-  (globalThis.parts = globalThis.parts || []).push(new Blob([HEAPU8.subarray(at, at + size)]));
-});
+EM_JS(void, HandOn, (const char* at, std::size_t size),
+      { (globalThis.parts = globalThis.parts || []).push(new Blob([HEAPU8.subarray(at, at + size)])); });
 EM_JS(void, DropParts, (), { globalThis.parts = []; });
 std::size_t HeldBytes() { return static_cast<std::size_t>(mallinfo().uordblks); }
 #else

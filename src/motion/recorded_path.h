@@ -74,7 +74,7 @@ class RecordedPath {
   std::size_t max_positions_ = kMaxPositions;
   std::vector<std::unique_ptr<Block>> blocks_;
   std::size_t size_ = 0;
-  std::size_t stored_ = 0;           // positions held, the ones taken back by ResizeTo included
+  std::size_t stored_ = 0;             // positions held, the ones taken back by ResizeTo included
   std::vector<std::uint64_t> seen_;    // one bit per screen pixel, row by row
   std::vector<std::uint32_t> counts_;  // the positions on each pixel, row by row
   std::size_t visible_count_ = 0;

@@ -95,8 +95,7 @@ RecordingColumns MotionRecordingColumns(const App& app) {
   return columns;
 }
 
-RunCsvWriter::RunCsvWriter(MotionState& m)
-    : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
+RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
 
 bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
   const std::size_t was = out.size();

@@ -137,9 +137,14 @@ TEST(RecordedPath, StepsBackAndOnOverALongPathShowWhatAReplayShows) {
   const struct {
     std::size_t to;
     const char* what;
-  } moves[] = {{59999, "one back"},           {59000, "a thousand back"},  {59001, "one on"},
-               {700, "back to the first pass"}, {30, "back to before the screen"}, {0, "back to the start"},
-               {60000, "on to the end"},        {35, "to the first pixel on the screen"}};
+  } moves[] = {{59999, "one back"},
+               {59000, "a thousand back"},
+               {59001, "one on"},
+               {700, "back to the first pass"},
+               {30, "back to before the screen"},
+               {0, "back to the start"},
+               {60000, "on to the end"},
+               {35, "to the first pixel on the screen"}};
   for (const auto& move : moves) {
     path.ResizeTo(move.to);
     EXPECT_EQ(path.Size(), move.to) << move.what;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace rotolamento {
 

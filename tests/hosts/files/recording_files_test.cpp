@@ -214,8 +214,8 @@ TEST(CsvNumber, PointDecimalsWithoutTrailingZeros) {
 // The integer rounding is the printed one everywhere: ties of binary fractions, numbers a hair
 // from a half, large ones, every count of decimals, over the values a run's rows hold.
 TEST(CsvNumber, RoundsAsTheCLibraryPrints) {
-  std::vector<double> values = {0.03125, -0.03125, 2.5, -2.5, 0.00005, 0.00015, 1.00005, 123456.78905, 1e11,
-                                -1e11,   1e12,     4e15, 0.0,  -0.0,    1e-9,    -1e-9};
+  std::vector<double> values = {0.03125, -0.03125, 2.5,  -2.5, 0.00005, 0.00015, 1.00005, 123456.78905,
+                                1e11,    -1e11,    1e12, 4e15, 0.0,     -0.0,    1e-9,    -1e-9};
   std::mt19937_64 random(33);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
   for (int i = 0; i < 200000; ++i) values.push_back(unit(random) * std::pow(10.0, i % 13 - 4));
