@@ -3,11 +3,12 @@
 // kept in palette indices, so a stamp draws the same in every palette.
 #pragma once
 
-#include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace rotolamento {
@@ -42,7 +43,10 @@ struct StampKey {
   std::uint64_t texts = 0;
   int first_number = 0;
   int second_number = 0;
-  auto operator<=>(const StampKey&) const = default;
+  friend bool operator<(const StampKey& a, const StampKey& b) {
+    if (a.source != b.source) return std::less<const void*>{}(a.source, b.source);
+    return std::tie(a.texts, a.first_number, a.second_number) < std::tie(b.texts, b.first_number, b.second_number);
+  }
 };
 
 // The stamps a program has drawn, made on first use. Few records are ever drawn, but numbers
