@@ -64,18 +64,24 @@ Module['pageTime'] = (function () {
     var parts = [];
     function more() {
       var start = performance.now();
-      do {
-        var size = Module['_rotolamento_run_data_next'](run);
-        if (size === 0) return finish();
-        var at = Module['_rotolamento_run_data_piece'](run);
-        parts.push(new Blob([HEAPU8.subarray(at, at + size)]));
-      } while (performance.now() - start < SLICE_MS);
+      try {
+        do {
+          var size = Module['_rotolamento_run_data_next'](run);
+          if (size === 0) return finish(true);
+          var at = Module['_rotolamento_run_data_piece'](run);
+          parts.push(new Blob([HEAPU8.subarray(at, at + size)]));
+        } while (performance.now() - start < SLICE_MS);
+      } catch (e) {
+        finish(false);  // the program goes on whatever went wrong here
+        throw e;
+      }
       setTimeout(more, 0);
     }
-    function finish() {
+    function finish(made) {
       Module['_rotolamento_run_data_end'](run);
       making = false;
       page.holdProgram(false);
+      if (!made) return;
       var link = document.createElement('a');
       link.download = TEXT.dataFile || 'rotolamento-dati.csv';
       link.href = URL.createObjectURL(new Blob(parts, { type: 'text/csv;charset=utf-8' }));
