@@ -211,13 +211,17 @@ Module['page'] = (function () {
     return [Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1)];
   }
 
+  // A touch that opened the keys and so moved the picture under the finger: it is that and
+  // nothing more, neither for the program nor for a button that came under the finger.
+  var openingTouch = null;
+
   function pointer(event) {
     if (event.pointerType === 'mouse' && event.type === 'pointermove') canvas.classList.remove('typing');
-    var at = canvasPoint(event);  // before the buttons, opening, move the picture
+    var at = canvasPoint(event);
     if (event.type === 'pointerdown') {
       if (firstInput === null) {
         firstInput = event.pointerType;
-        if (firstInput === 'touch') showKeys(true);  // no keyboard, most likely
+        if (firstInput === 'touch' && keyRow.hidden && keysMovePicture()) openingTouch = event.pointerId;
       }
       if (heldPointer !== null || event.button !== 0) return;
       heldPointer = event.pointerId;
@@ -226,11 +230,28 @@ Module['page'] = (function () {
       return;
     }
     if (event.type === 'pointerup' || event.type === 'pointercancel') heldPointer = null;
+    if (openingTouch === event.pointerId) return;
     if (!Module['calledRun'] || state.ended) return;
     if (pointerRoute !== null && pointerRoute(event, at, sendPointer)) return;
     sendPointer(ACTIONS[event.type], at[0], at[1]);
   }
   for (var type in ACTIONS) canvas.addEventListener(type, pointer);
+  window.addEventListener('pointerdown', function () { openingTouch = null; }, true);
+  window.addEventListener('click', function (event) {
+    if (openingTouch === null) return;
+    openingTouch = null;
+    if (event.target === canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, true);
+
+  // Opens the keys for a first touch (no keyboard, most likely): whether that moved the picture.
+  function keysMovePicture() {
+    var before = canvas.getBoundingClientRect();
+    showKeys(true);
+    var after = canvas.getBoundingClientRect();
+    return before.left !== after.left || before.top !== after.top || before.width !== after.width;
+  }
 
   // --- The screen's keys as buttons -------------------------------------------------------
 
@@ -270,6 +291,14 @@ Module['page'] = (function () {
     });
     keyRow.appendChild(key);
   }
+
+  // A touch screen (the browser's main pointer is a finger) has the keys open from the start, so
+  // that no first touch moves the picture; a keyboard or a mouse first leaves them closed.
+  var coarsePointer = window.matchMedia ? window.matchMedia('(pointer: coarse)') : null;
+  function keysForTouchScreen() {
+    if (firstInput === null && coarsePointer !== null && coarsePointer.matches && keyRow.hidden) showKeys(true);
+  }
+  if (coarsePointer !== null && coarsePointer.addEventListener) coarsePointer.addEventListener('change', keysForTouchScreen);
 
   function showKeys(shown) {
     keyRow.hidden = !shown;
@@ -462,6 +491,7 @@ Module['page'] = (function () {
   Module['printErr'] = function (text) { console.warn(text); };
 
   fitPicture();
+  keysForTouchScreen();
   canvas.focus();
   showFocus();
 

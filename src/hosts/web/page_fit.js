@@ -8,13 +8,14 @@ Module['pageFit'] = function () {
   var LONGEST_KEY_ROW = [];
   // The room the keys and the bar need beside the picture, in CSS pixels: with this much left
   // over at 4:3 they go beside it (landscape screens), otherwise under it.
-  var SIDE_ROOM = 220;
+  var SIDE_ROOM = 220, MAX_SIDE_ROOM = 360;
 
   var page = document.getElementById('page');
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('picture');
   var notice = document.getElementById('notice');
   var keyRow = document.getElementById('keys');
+  var controls = document.getElementById('controls');
 
   // The picture's place by the program's own rule (the window's), in device pixels so that
   // each picture pixel becomes a block of whole screen pixels: nearest neighbour, as even as
@@ -23,8 +24,12 @@ Module['pageFit'] = function () {
   // The room kept for the keys, in CSS pixels: the tallest row laid out at this width so far.
   var keyRoom = { width: -1, height: 0 };
   function fitPicture() {
-    var side = page.clientWidth - (page.clientHeight * 4) / 3 >= SIDE_ROOM;
+    var besidePicture = Math.floor(page.clientWidth - (page.clientHeight * 4) / 3);
+    var side = besidePicture >= SIDE_ROOM;
     page.classList.toggle('side', side);
+    // Beside the picture the column takes the room left over, up to a width that still reads as
+    // a column: the wider it is, the fewer rows its keys and bar need.
+    controls.style.width = side ? Math.min(besidePicture, MAX_SIDE_ROOM) + 'px' : '';
     if (!keyRow.hidden) {
       keyRow.style.minHeight = '';
       if (keyRoom.width !== keyRow.clientWidth) keyRoom = { width: keyRow.clientWidth, height: keyRowHeight(LONGEST_KEY_ROW) };
