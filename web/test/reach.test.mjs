@@ -13,6 +13,7 @@ const SIZES = [
   { width: 844, height: 390, touch: true },  // a phone in landscape
   { width: 390, height: 844, touch: true },  // the same phone upright
   { width: 320, height: 480, touch: true },
+  { width: 480, height: 320, touch: true },  // the same small phone on its side
   { width: 1366, height: 657, touch: true },  // a 1366×768 touch screen's browser window
   { width: 1366, height: 768, touch: true },  // the same screen in fullscreen
   { width: 768, height: 1024, touch: true },
