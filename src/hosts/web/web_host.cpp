@@ -219,9 +219,9 @@ void WebHost::WaitForKey(KeyboardBuffer& keys) {
 }
 
 void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
-  ShowIfChanged();
   Pointer().taken = true;
   for (;;) {
+    ShowIfChanged();  // again after every wake-up, as WaitForKey does
     TakeTypedKeys(keys);
     TakePointer(pointer);
     if (keys.CharacterWaiting() || !pointer.Empty()) break;
