@@ -173,6 +173,8 @@ enum class TextId : std::uint16_t {
   kPageStepForward,
   kPageDownloadData,
   kPageDataFile,
+  kPageDownloadSheet,
+  kPageSheetFile,
   kSetupExampleCycloid,
   kSetupExampleCurtate,
   kSetupExampleProlate,
@@ -186,6 +188,7 @@ enum class TextId : std::uint16_t {
   kPageCopySetup,
   kPageCopied,
   kPageCopyByHand,
+  kPageLinkNeedsServer,
   kPageSetupRefused,
   kExerciseTitle,
   kExerciseScoreQuestion,
@@ -261,6 +264,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 251;
+inline constexpr std::size_t kTextCount = 254;
 
 }  // namespace rotolamento

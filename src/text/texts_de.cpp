@@ -171,6 +171,8 @@ const BuiltinTexts kGermanTexts = {{
     "Schritt vor",  // PAGE_STEP_FORWARD
     "Daten herunterladen",  // PAGE_DOWNLOAD_DATA
     "rotolamento-daten.csv",  // PAGE_DATA_FILE
+    "Daten für Tabellenkalkulation herunterladen (; und ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-daten-tabelle.csv",  // PAGE_SHEET_FILE
     "reines Rollen, ein Punkt des Randes: Zykloide",  // SETUP_EXAMPLE_CYCLOID
     "reines Rollen, ein innerer Punkt: verkürzte Zykloide",  // SETUP_EXAMPLE_CURTATE
     "reines Rollen, ein äußerer Punkt am Spurkranz: verlängerte Zykloide",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kGermanTexts = {{
     "Einstellung kopieren",  // PAGE_COPY_SETUP
     "Kopiert:",  // PAGE_COPIED
     "Markierten Text kopieren (Strg+C):",  // PAGE_COPY_BY_HAND
+    "Ein Link öffnet die Lektion nur, wenn die Seite auf einem Webserver liegt; stattdessen wurde der Text der Einstellung kopiert:",  // PAGE_LINK_NEEDS_SERVER
     "Ungültige Einstellung in der Adresse:",  // PAGE_SETUP_REFUSED
     "Ü B U N G E N",  // EXERCISE_TITLE
     "Frage",  // EXERCISE_SCORE_QUESTION

@@ -171,6 +171,8 @@ const BuiltinTexts kEnglishTexts = {{
     "Step forward",  // PAGE_STEP_FORWARD
     "Download data",  // PAGE_DOWNLOAD_DATA
     "rotolamento-data.csv",  // PAGE_DATA_FILE
+    "Download data for spreadsheets (; and ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-data-sheet.csv",  // PAGE_SHEET_FILE
     "pure rolling, a point of the rim: cycloid",  // SETUP_EXAMPLE_CYCLOID
     "pure rolling, a point inside: curtate cycloid",  // SETUP_EXAMPLE_CURTATE
     "pure rolling, a point outside, on a flange: prolate cycloid",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kEnglishTexts = {{
     "Copy set-up",  // PAGE_COPY_SETUP
     "Copied:",  // PAGE_COPIED
     "Copy the selected text (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "A link opens the lesson only when the page is on a web server; the set-up text was copied instead:",  // PAGE_LINK_NEEDS_SERVER
     "Set-up refused in the address:",  // PAGE_SETUP_REFUSED
     "E X E R C I S E S",  // EXERCISE_TITLE
     "question",  // EXERCISE_SCORE_QUESTION

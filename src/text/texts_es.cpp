@@ -171,6 +171,8 @@ const BuiltinTexts kSpanishTexts = {{
     "Un paso adelante",  // PAGE_STEP_FORWARD
     "Descargar datos",  // PAGE_DOWNLOAD_DATA
     "rotolamento-datos.csv",  // PAGE_DATA_FILE
+    "Descargar datos para hoja de cálculo (; y ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-datos-hoja.csv",  // PAGE_SHEET_FILE
     "rodadura pura, un punto del borde: cicloide",  // SETUP_EXAMPLE_CYCLOID
     "rodadura pura, un punto interior: cicloide acortada",  // SETUP_EXAMPLE_CURTATE
     "rodadura pura, un punto exterior, en la pestaña: cicloide alargada",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kSpanishTexts = {{
     "Copiar configuración",  // PAGE_COPY_SETUP
     "Copiado:",  // PAGE_COPIED
     "Copie el texto seleccionado (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "Un enlace abre la lección solo si la página está en un servidor web; se ha copiado en su lugar el texto de la configuración:",  // PAGE_LINK_NEEDS_SERVER
     "Configuración no válida en la dirección:",  // PAGE_SETUP_REFUSED
     "E J E R C I C I O S",  // EXERCISE_TITLE
     "pregunta",  // EXERCISE_SCORE_QUESTION

@@ -171,6 +171,8 @@ const BuiltinTexts kFrenchTexts = {{
     "Un pas en avant",  // PAGE_STEP_FORWARD
     "Télécharger les données",  // PAGE_DOWNLOAD_DATA
     "rotolamento-donnees.csv",  // PAGE_DATA_FILE
+    "Télécharger les données pour tableur (; et ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-donnees-tableur.csv",  // PAGE_SHEET_FILE
     "roulement sans glissement, un point de la circonférence : cycloïde",  // SETUP_EXAMPLE_CYCLOID
     "roulement sans glissement, un point intérieur : cycloïde raccourcie",  // SETUP_EXAMPLE_CURTATE
     "roulement sans glissement, un point extérieur, sur le boudin : cycloïde allongée",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kFrenchTexts = {{
     "Copier la configuration",  // PAGE_COPY_SETUP
     "Copié :",  // PAGE_COPIED
     "Copiez le texte sélectionné (Ctrl+C) :",  // PAGE_COPY_BY_HAND
+    "Un lien n'ouvre la leçon que si la page est sur un serveur web ; le texte de la configuration a été copié à la place :",  // PAGE_LINK_NEEDS_SERVER
     "Configuration refusée dans l'adresse :",  // PAGE_SETUP_REFUSED
     "E X E R C I C E S",  // EXERCISE_TITLE
     "question",  // EXERCISE_SCORE_QUESTION

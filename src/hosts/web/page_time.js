@@ -12,6 +12,7 @@ Module['pageTime'] = (function () {
   var play = document.getElementById('time-play');
   var forward = document.getElementById('time-forward');
   var download = document.getElementById('download-data');
+  var sheet = document.getElementById('download-sheet');
   var PLAY_ICON = '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="M4 2v12l10-6z"/></svg>';
   var PAUSE_ICON = '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="M3 2h4v12H3zM9 2h4v12H9z"/></svg>';
 
@@ -31,6 +32,7 @@ Module['pageTime'] = (function () {
     shown = what;
     window.rotolamento.time = SHOWN[what];
     [group, back, play, forward, download].forEach(function (element) { element.hidden = what === 0; });
+    sheet.hidden = what === 0 || DECIMAL_COMMA.indexOf(TEXT.htmlLang) < 0;
     back.disabled = forward.disabled = what === 3;
     play.innerHTML = what === 1 ? PAUSE_ICON : PLAY_ICON;
     label(play, what === 1 ? TEXT.pause : TEXT.play);
@@ -51,20 +53,35 @@ Module['pageTime'] = (function () {
   timeButton(back, 1);
   timeButton(forward, 2);
 
-  function downloadData() {
+  // The plain CSV (for programs: ',' between columns, '.' as the decimal mark) in the convention
+  // of the spreadsheets of languages that write a decimal comma: ';' between columns.
+  var DECIMAL_COMMA = ['it', 'es', 'fr', 'de'];
+  var NUMBER = /^-?[0-9]+\.[0-9]+(?:[eE][-+]?[0-9]+)?$/;
+  function forSpreadsheets(csv) {
+    return csv.split('\r\n').map(function (line) {
+      return line === '' ? line : line.split(',').map(function (cell) {
+        return NUMBER.test(cell) ? cell.replace('.', ',') : cell;
+      }).join(';');
+    }).join('\r\n');
+  }
+
+  function downloadData(sheet) {
     var csv = UTF8ToString(Module['_rotolamento_run_data']());
     var link = document.createElement('a');
-    link.download = TEXT.dataFile || 'rotolamento-dati.csv';
+    if (sheet) csv = forSpreadsheets(csv);
+    link.download = (sheet ? TEXT.sheetFile : TEXT.dataFile) || 'rotolamento-dati.csv';
     link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
-  download.addEventListener('mousedown', function (event) { event.preventDefault(); });
-  download.addEventListener('click', function () {
-    downloadData();
-    canvas.focus();
+  [[download, false], [sheet, true]].forEach(function (choice) {
+    choice[0].addEventListener('mousedown', function (event) { event.preventDefault(); });
+    choice[0].addEventListener('click', function () {
+      downloadData(choice[1]);
+      canvas.focus();
+    });
   });
 
   page.onTexts(function (texts) {
@@ -73,6 +90,8 @@ Module['pageTime'] = (function () {
     label(forward, TEXT.stepForward);
     label(play, shown === 1 ? TEXT.pause : TEXT.play);
     download.textContent = TEXT.downloadData;
+    sheet.textContent = TEXT.downloadSheet;
+    sheet.hidden = shown === 0 || DECIMAL_COMMA.indexOf(TEXT.htmlLang) < 0;
   });
 
   window.rotolamento.time = 'none';
