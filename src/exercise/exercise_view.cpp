@@ -163,6 +163,7 @@ void RunExercises(App& app, std::uint32_t seed) {
   app.con.Pointer().Clear();
   Series series;
   series.Start(seed % (kMaxSeed + 1));
+  app.con.ShowExerciseSeries(series.seed);
   std::size_t at = 0;
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
@@ -174,6 +175,7 @@ void RunExercises(App& app, std::uint32_t seed) {
       step = WaitAfter(qa);
       if (step == Step::kNewSeries) {
         series.Start((series.seed + 1) % (kMaxSeed + 1));
+        app.con.ShowExerciseSeries(series.seed);
         at = 0;
       }
       continue;
@@ -208,9 +210,11 @@ void RunExercises(App& app, std::uint32_t seed) {
     }
     if (step == Step::kNewSeries) {
       series.Start((series.seed + 1) % (kMaxSeed + 1));
+      app.con.ShowExerciseSeries(series.seed);
       at = 0;
     }
   }
+  app.con.ShowExerciseSeries(std::nullopt);
   // The pages as they were: the animation goes on as if the series had never been.
   app.gfx.SetActivePage(app.m.ActivePage);
   app.gfx.SetVisualPage(app.m.VisualPage);

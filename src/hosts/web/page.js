@@ -30,10 +30,11 @@ Module['page'] = (function () {
   // received; shownAt: when the last pictures came; palette: the one the pictures are shown
   // in, 'default' or 'projector'.
   // sound: the state of the sound context ('none' before the first key or click).
+  // series: the seed of the series of exercises on view, -1 outside them.
   // language: the code of the program's table ('it'...; a translation file's name); message: the
   // page's notice of a refused choice, '' for none.
   var state = { waiting: 'loading', keysTaken: 0, pointerTaken: 0, pictures: 0, shownAt: [], focused: true,
-                ended: false, palette: 'default', sound: 'none', language: '', message: '' };
+                ended: false, palette: 'default', sound: 'none', language: '', message: '', series: -1 };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -258,7 +259,7 @@ Module['page'] = (function () {
   // What the page's other scripts (page_*.js) follow: each list's functions are called with the
   // screen's key labels as they are offered, with the page's texts (and the names of the
   // languages) as they come, and with the host's name buffer once the program has started.
-  var listeners = { offered: [], texts: [], started: [] };
+  var listeners = { offered: [], texts: [], started: [], series: [] };
 
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
@@ -500,6 +501,10 @@ Module['page'] = (function () {
     keysTaken: function (count) { state.keysTaken += count; },
     pointerTaken: function (count) { state.pointerTaken += count; },
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: fit.longestKeys,
+    exerciseSeries: function (seed) {
+      state.series = seed;
+      listeners.series.forEach(function (listener) { listener(seed); });
+    },
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they

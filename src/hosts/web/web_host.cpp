@@ -35,6 +35,7 @@ void rotolamento_offer_help(const char* lines);
 void rotolamento_read_aloud(const char* line);
 void rotolamento_show_cursor(int x, int y, int width, int height);
 void rotolamento_time_controls(int shown);
+void rotolamento_exercise_series(int seed);
 }
 
 namespace rotolamento {
@@ -321,6 +322,11 @@ void WebHost::OfferKeys(OfferedKeys keys) {
 }
 
 void WebHost::ReadAloud(std::string_view line) { rotolamento_read_aloud(std::string(line).c_str()); }
+
+// The seed, or -1 for none: seeds go up to 999999.
+void WebHost::ShowExerciseSeries(std::optional<std::uint32_t> seed) {
+  rotolamento_exercise_series(seed ? static_cast<int>(*seed) : -1);
+}
 
 // In canvas pixels (the canvas is 480 rows high in both modes), or a width of 0 for none.
 void WebHost::ShowCursor(std::optional<CursorSpot> spot) {
