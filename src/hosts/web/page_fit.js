@@ -47,7 +47,9 @@ Module['pageFit'] = function () {
     layOut(side, width);
     if (!Module['calledRun']) return;
     var ratio = window.devicePixelRatio || 1;
-    var areaWidth = Math.floor(stage.clientWidth * ratio), areaHeight = Math.floor(stage.clientHeight * ratio);
+    // The room's own size, not clientWidth's rounding of it: a picture a fraction too large would spill over.
+    var room = stage.getBoundingClientRect();
+    var areaWidth = Math.floor(room.width * ratio), areaHeight = Math.floor(room.height * ratio);
     var at = Module['_rotolamento_fit_picture'](areaWidth, areaHeight) >> 2;
     var box = HEAP32.subarray(at, at + 4);
     // With the keys under it, the picture sits right on them, within a thumb's reach. The
@@ -71,20 +73,20 @@ Module['pageFit'] = function () {
     }
   }
 
-  // The height a row of keys with these labels takes at the page's present width.
+  // The height a row of keys with these labels takes at the page's present width: laid out in
+  // the row itself, with its own rules, and the keys on view put back before anything is drawn.
   function keyRowHeight(labels) {
-    var probe = keyRow.cloneNode(false);
-    probe.removeAttribute('id');
-    probe.hidden = false;
-    probe.style.cssText = 'position:absolute;visibility:hidden;left:0;top:0;width:' + keyRow.clientWidth + 'px';
+    var kept = Array.prototype.slice.call(keyRow.childNodes);
+    keyRow.textContent = '';
     labels.forEach(function (label) {
+      if (label === '') return;
       var key = document.createElement('button');
       key.textContent = label;
-      probe.appendChild(key);
+      keyRow.appendChild(key);
     });
-    keyRow.parentNode.appendChild(probe);
-    var height = probe.offsetHeight;
-    probe.remove();
+    var height = keyRow.offsetHeight;
+    keyRow.textContent = '';
+    kept.forEach(function (node) { keyRow.appendChild(node); });
     return height;
   }
 
