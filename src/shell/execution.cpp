@@ -167,7 +167,7 @@ void HandleKey(App& app) {
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'G')) m.ShowGraph = !m.ShowGraph;
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q')) {
         const ViewScope view(app, ExecutionView::kExercise);
-        RunExercises(app, SeedFromMotion(m));
+        RunExercises(app, SeedFromMotion(m), legends::kExercisesBackToMotion);
       }
       break;
     default: break;
@@ -186,7 +186,7 @@ void RunExercisesAtStart(App& app, std::uint32_t seed) {
   app.gfx.SetVisualPage(m.VisualPage);
   {
     const ViewScope view(app, ExecutionView::kExercise);
-    RunExercises(app, seed);
+    RunExercises(app, seed, legends::kExercisesToTitle);
   }
   app.gfx.CloseGraph();
 }

@@ -200,6 +200,7 @@ enum class TextId : std::uint16_t {
   kExerciseLegendNext,
   kExerciseLegendNew,
   kExerciseLegendBack,
+  kExerciseLegendToTitle,
   kExerciseAskIcr,
   kExerciseAskRest,
   kExerciseAskFastest,
@@ -264,6 +265,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 254;
+inline constexpr std::size_t kTextCount = 255;
 
 }  // namespace rotolamento

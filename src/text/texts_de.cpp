@@ -198,6 +198,7 @@ const BuiltinTexts kGermanTexts = {{
     "nächste Frage",  // EXERCISE_LEGEND_NEXT
     "neue Serie",  // EXERCISE_LEGEND_NEW
     "zurück zur Bewegung",  // EXERCISE_LEGEND_BACK
+    "zurück zum Menü",  // EXERCISE_LEGEND_TO_TITLE
     "Wo liegt der Momentanpol? Setzen Sie das Kreuz dorthin.",  // EXERCISE_ASK_ICR
     "Welcher Punkt der Scheibe ruht in diesem Augenblick?",  // EXERCISE_ASK_REST
     "Welcher Punkt der Scheibe ist jetzt am schnellsten?",  // EXERCISE_ASK_FASTEST

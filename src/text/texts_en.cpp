@@ -198,6 +198,7 @@ const BuiltinTexts kEnglishTexts = {{
     "next question",  // EXERCISE_LEGEND_NEXT
     "new series",  // EXERCISE_LEGEND_NEW
     "back to the motion",  // EXERCISE_LEGEND_BACK
+    "back to the menu",  // EXERCISE_LEGEND_TO_TITLE
     "Where is the instantaneous centre of rotation? Put the cross there.",  // EXERCISE_ASK_ICR
     "Which point of the disc is at rest at this instant?",  // EXERCISE_ASK_REST
     "Which point of the disc moves fastest at this instant?",  // EXERCISE_ASK_FASTEST

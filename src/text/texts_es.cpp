@@ -198,6 +198,7 @@ const BuiltinTexts kSpanishTexts = {{
     "siguiente pregunta",  // EXERCISE_LEGEND_NEXT
     "nueva serie",  // EXERCISE_LEGEND_NEW
     "volver al movimiento",  // EXERCISE_LEGEND_BACK
+    "volver al menú",  // EXERCISE_LEGEND_TO_TITLE
     "¿Dónde está el centro instantáneo de rotación? Lleve allí la cruz.",  // EXERCISE_ASK_ICR
     "¿Qué punto del disco está en reposo en este instante?",  // EXERCISE_ASK_REST
     "¿Qué punto del disco se mueve más rápido en este instante?",  // EXERCISE_ASK_FASTEST

@@ -198,6 +198,7 @@ const BuiltinTexts kFrenchTexts = {{
     "question suivante",  // EXERCISE_LEGEND_NEXT
     "nouvelle série",  // EXERCISE_LEGEND_NEW
     "retour au mouvement",  // EXERCISE_LEGEND_BACK
+    "retour au menu",  // EXERCISE_LEGEND_TO_TITLE
     "Où est le centre instantané de rotation ? Placez-y la croix.",  // EXERCISE_ASK_ICR
     "Quel point du disque est immobile à cet instant ?",  // EXERCISE_ASK_REST
     "Quel point du disque est le plus rapide à cet instant ?",  // EXERCISE_ASK_FASTEST

@@ -56,6 +56,7 @@ Module['page'] = (function () {
     }
     context.putImageData(new ImageData(rgba, width, height), 0, 0);
     state.pictures++;
+    listeners.pictures.forEach(function (listener) { listener(); });
   }
 
   // A frame of the animation is ready: 1 when the host is to show it now. A display shows no
@@ -259,7 +260,7 @@ Module['page'] = (function () {
   // What the page's other scripts (page_*.js) follow: each list's functions are called with the
   // screen's key labels as they are offered, with the page's texts (and the names of the
   // languages) as they come, and with the host's name buffer once the program has started.
-  var listeners = { offered: [], texts: [], started: [], series: [] };
+  var listeners = { offered: [], texts: [], started: [], series: [], pictures: [] };
 
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
@@ -314,7 +315,9 @@ Module['page'] = (function () {
     var focused = document.hasFocus() && document.activeElement === canvas;
     state.focused = focused;
     if (!focused) taken = {};  // a key released elsewhere never comes back as a keyup here
-    stage.classList.toggle('unfocused', !focused && !state.ended);
+    // A panel open over the page (help) has the keyboard: no notice peeks out from under it.
+    var panelOpen = document.querySelector('dialog[open]') !== null;
+    stage.classList.toggle('unfocused', !focused && !state.ended && !panelOpen);
     if (!state.ended) noticeText.textContent = focused ? '' : TEXT.dimmed;
     else noticeText.textContent = TEXT.ended;
   }

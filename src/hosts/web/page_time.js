@@ -41,14 +41,28 @@ Module['pageTime'] = (function () {
 
   // A time button: its key goes to the program (0 play/pause, 1 back, 2 forward), the keyboard
   // stays with the picture.
+  // At a slow pace the program takes the key only once the frame on view has had its time: the
+  // button says it is waiting until the next picture comes.
   function timeButton(element, which) {
     element.addEventListener('mousedown', function (event) { event.preventDefault(); });
     element.addEventListener('click', function () {
       page.speaker.unlock();
       canvas.focus();
-      if (!window.rotolamento.ended && Module['_rotolamento_time_control'](which) === 1) page.wakeForInput();
+      if (window.rotolamento.ended || Module['_rotolamento_time_control'](which) !== 1) return;
+      if (window.rotolamento.waiting === 'time') {
+        element.classList.add('waiting');
+        element.setAttribute('aria-busy', 'true');
+      }
+      page.wakeForInput();
     });
   }
+  page.listeners.pictures.push(function () {
+    [back, play, forward].forEach(function (element) {
+      if (!element.classList.contains('waiting')) return;
+      element.classList.remove('waiting');
+      element.removeAttribute('aria-busy');
+    });
+  });
   timeButton(play, 0);
   timeButton(back, 1);
   timeButton(forward, 2);
