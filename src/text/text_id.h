@@ -238,6 +238,20 @@ enum class TextId : std::uint16_t {
   kPageHelpHeading,
   kPageHelpAllKeys,
   kPageHelpClosedKeys,
+  kPageScreenTitle,
+  kPageScreenIntro,
+  kPageScreenEntry,
+  kPageScreenStart,
+  kPageScreenAnimation,
+  kPageScreenStill,
+  kPageScreenOptions,
+  kPageScreenChooser,
+  kPageScreenFreeze,
+  kPageScreenPassage,
+  kPageScreenRolling,
+  kPageScreenRollingPaused,
+  kPageScreenSteps,
+  kPageScreenExercises,
   kPageKeyTitleIntro,
   kPageKeyTitleRun,
   kPageKeyTitleExit,
@@ -265,6 +279,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 255;
+inline constexpr std::size_t kTextCount = 269;
 
 }  // namespace rotolamento

@@ -236,6 +236,20 @@ const BuiltinTexts kGermanTexts = {{
     "Tasten dieses Bildschirms",  // PAGE_HELP_HEADING
     "Alle Tasten des Programms",  // PAGE_HELP_ALL_KEYS
     "Esc schließt dieses Fenster; solange es offen ist, erreichen Tasten das Programm nicht.",  // PAGE_HELP_CLOSED_KEYS
+    "Startmenü",  // PAGE_SCREEN_TITLE
+    "Einführung",  // PAGE_SCREEN_INTRO
+    "Einstellen der Geschwindigkeiten",  // PAGE_SCREEN_ENTRY
+    "Vor der Bewegung",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Geschwindigkeiten null",  // PAGE_SCREEN_STILL
+    "Anzeigeoptionen",  // PAGE_SCREEN_OPTIONS
+    "Wahl des Punkts für die Bahn",  // PAGE_SCREEN_CHOOSER
+    "Standbild",  // PAGE_SCREEN_FREEZE
+    "Wechsel von einem Bezugssystem zum anderen",  // PAGE_SCREEN_PASSAGE
+    "Abrollen der Polbahnen",  // PAGE_SCREEN_ROLLING
+    "Abrollen der Polbahnen, angehalten",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Einzelbilder",  // PAGE_SCREEN_STEPS
+    "Übungen",  // PAGE_SCREEN_EXERCISES
     "Einführung in das Thema",  // PAGE_KEY_TITLE_INTRO
     "Programm ausführen",  // PAGE_KEY_TITLE_RUN
     "Programm beenden",  // PAGE_KEY_TITLE_EXIT

@@ -236,6 +236,20 @@ const BuiltinTexts kEnglishTexts = {{
     "Keys of this screen",  // PAGE_HELP_HEADING
     "Every key of the program",  // PAGE_HELP_ALL_KEYS
     "Esc closes this panel; while it is open, keys do not reach the program.",  // PAGE_HELP_CLOSED_KEYS
+    "Title menu",  // PAGE_SCREEN_TITLE
+    "Introduction",  // PAGE_SCREEN_INTRO
+    "Setting the velocities",  // PAGE_SCREEN_ENTRY
+    "Before the motion",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Zero velocities",  // PAGE_SCREEN_STILL
+    "Display options",  // PAGE_SCREEN_OPTIONS
+    "Choosing the point to trace",  // PAGE_SCREEN_CHOOSER
+    "Freeze frame",  // PAGE_SCREEN_FREEZE
+    "Change from one reference frame to the other",  // PAGE_SCREEN_PASSAGE
+    "Rolling centrodes",  // PAGE_SCREEN_ROLLING
+    "Rolling centrodes, paused",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Frame by frame",  // PAGE_SCREEN_STEPS
+    "Exercises",  // PAGE_SCREEN_EXERCISES
     "introduction to the topic",  // PAGE_KEY_TITLE_INTRO
     "run the program",  // PAGE_KEY_TITLE_RUN
     "leave the program",  // PAGE_KEY_TITLE_EXIT

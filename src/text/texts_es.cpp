@@ -236,6 +236,20 @@ const BuiltinTexts kSpanishTexts = {{
     "Teclas de esta pantalla",  // PAGE_HELP_HEADING
     "Todas las teclas del programa",  // PAGE_HELP_ALL_KEYS
     "Esc cierra este panel; mientras está abierto, las teclas no llegan al programa.",  // PAGE_HELP_CLOSED_KEYS
+    "Menú inicial",  // PAGE_SCREEN_TITLE
+    "Introducción",  // PAGE_SCREEN_INTRO
+    "Ajuste de las velocidades",  // PAGE_SCREEN_ENTRY
+    "Antes del movimiento",  // PAGE_SCREEN_START
+    "Animación",  // PAGE_SCREEN_ANIMATION
+    "Velocidades nulas",  // PAGE_SCREEN_STILL
+    "Menú de visualización",  // PAGE_SCREEN_OPTIONS
+    "Elección del punto de la trayectoria",  // PAGE_SCREEN_CHOOSER
+    "Imagen fija",  // PAGE_SCREEN_FREEZE
+    "Paso de un sistema de referencia al otro",  // PAGE_SCREEN_PASSAGE
+    "Ruleta sobre la base",  // PAGE_SCREEN_ROLLING
+    "Ruleta sobre la base, en pausa",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Fotograma a fotograma",  // PAGE_SCREEN_STEPS
+    "Ejercicios",  // PAGE_SCREEN_EXERCISES
     "introducción al tema",  // PAGE_KEY_TITLE_INTRO
     "ejecutar el programa",  // PAGE_KEY_TITLE_RUN
     "salir del programa",  // PAGE_KEY_TITLE_EXIT

@@ -236,6 +236,20 @@ const BuiltinTexts kFrenchTexts = {{
     "Touches de cet écran",  // PAGE_HELP_HEADING
     "Toutes les touches du programme",  // PAGE_HELP_ALL_KEYS
     "Échap ferme ce panneau ; tant qu'il est ouvert, les touches n'atteignent pas le programme.",  // PAGE_HELP_CLOSED_KEYS
+    "Menu d'accueil",  // PAGE_SCREEN_TITLE
+    "Introduction",  // PAGE_SCREEN_INTRO
+    "Réglage des vitesses",  // PAGE_SCREEN_ENTRY
+    "Avant le mouvement",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Vitesses nulles",  // PAGE_SCREEN_STILL
+    "Options d'affichage",  // PAGE_SCREEN_OPTIONS
+    "Choix du point à tracer",  // PAGE_SCREEN_CHOOSER
+    "Arrêt sur image",  // PAGE_SCREEN_FREEZE
+    "Changement de référentiel",  // PAGE_SCREEN_PASSAGE
+    "Roulante sur la base",  // PAGE_SCREEN_ROLLING
+    "Roulante sur la base, en pause",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Image par image",  // PAGE_SCREEN_STEPS
+    "Exercices",  // PAGE_SCREEN_EXERCISES
     "introduction au sujet",  // PAGE_KEY_TITLE_INTRO
     "lancer le programme",  // PAGE_KEY_TITLE_RUN
     "quitter le programme",  // PAGE_KEY_TITLE_EXIT

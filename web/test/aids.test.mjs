@@ -81,7 +81,12 @@ const helpPanel = (page) => page.evaluate(() => ({
   open: document.getElementById('help-panel').open,
   heading: document.getElementById('help-heading').textContent,
   keys: [...document.querySelectorAll('#help-keys dt')].map((term) => `${term.textContent}: ${term.nextElementSibling.textContent}`),
-  link: document.getElementById('help-all-keys').getAttribute('href'),
+  // The table of every key, in the panel itself: each screen's heading with its first key.
+  table: [...document.querySelectorAll('#help-table h3')].map((heading) => {
+    const first = heading.nextElementSibling.querySelector('dt');
+    return `${heading.textContent} / ${first.textContent}: ${first.nextElementSibling.textContent}`;
+  }),
+  links: document.querySelectorAll('#help-panel a').length,
 }));
 
 test('"?" opens the keys of the screen on view with what they do; keys do not reach the program until Esc closes it', async () => {
@@ -91,7 +96,14 @@ test('"?" opens the keys of the screen on view with what they do; keys do not re
   assert.equal(help.open, true);
   assert.equal(help.heading, 'Tasti di questa schermata');
   assert.deepEqual(help.keys, ['I: introduzione all\'argomento', 'E: esecuzione del programma', 'U: uscita dal programma']);
-  assert.match(help.link, /README\.md#keys$/);
+  assert.equal(help.links, 0, 'no link to a file the page may not have beside it');
+  assert.equal(help.table.length, 14);
+  assert.deepEqual([help.table[0], help.table[2], help.table[4], help.table[13]],
+                   ['Menu iniziale / I: introduzione all\'argomento',
+                    'Impostazione delle velocità / O: velocità del centro: freccia verso sinistra',
+                    'Animazione / +: un pixel in più per fotogramma: più veloce', 'Esercizi / N: nuova serie']);
+  await page.click('#help-all-keys');
+  assert.ok(await page.$eval('#help-table', (t) => t.getBoundingClientRect().height > 400), 'the table opens');
   // E would open the velocity entry: while the panel is open it is the panel's.
   await page.keyboard.press('KeyE');
   await wait(300);

@@ -124,9 +124,36 @@ Module['pageAids'] = (function () {
     });
   }
 
+  // Every screen's keys, under the panel's own: the table the program's documentation has, in
+  // the page itself, which travels with it.
+  function fillTable() {
+    var table = document.getElementById('help-table');
+    table.textContent = '';
+    var list = null;
+    UTF8ToString(Module['_rotolamento_key_table']()).split('\n').forEach(function (line) {
+      if (line === '') return;
+      var at = line.indexOf('\t');
+      if (at === 0) {
+        var heading = document.createElement('h3');
+        heading.textContent = line.slice(1);
+        list = document.createElement('dl');
+        table.appendChild(heading);
+        table.appendChild(list);
+        return;
+      }
+      var term = document.createElement('dt');
+      term.textContent = line.slice(0, at);
+      var words = document.createElement('dd');
+      words.textContent = line.slice(at + 1);
+      list.appendChild(term);
+      list.appendChild(words);
+    });
+  }
+
   function openHelp() {
     closeMenu();
     fillHelp();
+    if (Module['calledRun']) fillTable();
     panel.classList.toggle('projector', state.palette === 'projector');
     if (typeof panel.showModal === 'function') panel.showModal();
     else panel.setAttribute('open', '');
