@@ -215,6 +215,7 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
     }
   }
   app.con.ShowExerciseSeries(std::nullopt);
+  app.con.ReadAloud("");
   // The pages as they were: the animation goes on as if the series had never been.
   app.gfx.SetActivePage(app.m.ActivePage);
   app.gfx.SetVisualPage(app.m.VisualPage);

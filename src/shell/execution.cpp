@@ -209,7 +209,10 @@ void RunExecution(App& app, const RunSetup* setup) {
         app.con.OfferKeys(OfferedKeysOf(app.text, m.Started ? legends::kAnimation : legends::kStartPrompt));
         Animate(app);
       }
+      // The exercises say their own words: the motion is told again after them.
+      const bool exercises = m.Command == CmdChar && TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q');
       HandleKey(app);
+      if (exercises) announcer.Forget();
       if (m.Command == CmdF3 || m.Command == CmdEsc) break;
     }
     app.gfx.CloseGraph();

@@ -198,3 +198,42 @@ test('where the picture shows the cursor large enough, the page draws none of it
   assert.equal((await markAndPicture(page)).mark, null);
   await page.closeAll();
 });
+
+// The words over the picture on view: their text, letter height and box, null when hidden.
+const readingView = (page) => page.evaluate(() => {
+  const view = document.getElementById('reading-view');
+  if (view.hidden) return null;
+  const r = view.getBoundingClientRect();
+  const picture = document.getElementById('picture').getBoundingClientRect();
+  return { text: view.innerText, fontPx: parseFloat(getComputedStyle(view).fontSize), top: r.top,
+           bottom: r.bottom, pictureTop: picture.top, cut: view.scrollHeight > view.clientHeight + 1 };
+});
+
+test('on a phone upright the exercises\' words stand in the page\'s letters above the picture, and pinch-zoom works',
+     async () => {
+  const page = await shared.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await page.goto(`${shared.server.url}?exercise=42`);
+  await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
+  const question = await readingView(page);
+  assert.ok(question, 'the words shown');
+  assert.equal(question.text, 'Dov\'è il centro istantaneo di moto? Porta lì la croce.\n' +
+                              'in giallo la velocità del centro, in verde quella del punto di contatto');
+  assert.ok(question.fontPx >= 9 && question.top >= 0 && question.bottom <= question.pictureTop && !question.cut,
+            JSON.stringify(question));
+  // The answer: the verdict and why, as the picture has them.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('reading-view').innerText.includes('\n'), { timeout: 10000 });
+  const answer = (await readingView(page)).text.split('\n');
+  assert.equal(answer.length, 3);
+  assert.match(answer[1], /^(Giusto|Quasi|Sbagliato)/);
+  // The zoom of the page is the browser's everywhere but on the picture, where a finger is the program's.
+  const gestures = await page.evaluate(() => ['body', '#keys button', '#bar button', '#reading-view', '#picture']
+    .map((selector) => getComputedStyle(document.querySelector(selector)).touchAction));
+  assert.deepEqual(gestures, ['auto', 'manipulation', 'auto', 'auto', 'none']);
+  assert.doesNotMatch(await page.$eval('meta[name=viewport]', (m) => m.content), /user-scalable=no|maximum-scale/);
+  // A large picture reads by itself.
+  await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => document.getElementById('reading-view').hidden, { timeout: 5000 });
+  await page.close();
+});

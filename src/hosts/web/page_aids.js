@@ -27,6 +27,19 @@ Module['pageAids'] = (function () {
     state.reading = line;
     state.readings++;
     reading.textContent = line;
+    showReading();
+  }
+
+  // Where the picture's 8-row letters come out under MIN_TEXT_PX (a phone upright), the same
+  // words stand in the page's own letters in the room above it.
+  var MIN_TEXT_PX = 9, GLYPH_ROWS = 8, PICTURE_ROWS = 350, MIN_ROOM_PX = 40;
+  var readingView = document.getElementById('reading-view');
+  function showReading() {
+    var small = (canvas.offsetHeight * GLYPH_ROWS) / PICTURE_ROWS < MIN_TEXT_PX;
+    var room = canvas.offsetTop - 16;
+    readingView.hidden = !small || state.reading === '' || room < MIN_ROOM_PX;
+    readingView.style.maxHeight = room + 'px';
+    readingView.textContent = state.reading;
   }
 
   // --- The chooser's cursor ----------------------------------------------------------------
@@ -60,7 +73,10 @@ Module['pageAids'] = (function () {
     var shownAt = mark.getBoundingClientRect();
     state.cursorMark = { left: shownAt.left, top: shownAt.top, width: shownAt.width, height: shownAt.height };
   }
-  new MutationObserver(placeMark).observe(canvas, { attributes: true, attributeFilter: ['style', 'width', 'height'] });
+  new MutationObserver(function () {
+    placeMark();
+    showReading();
+  }).observe(canvas, { attributes: true, attributeFilter: ['style', 'width', 'height'] });
 
   function showCursor(spot) {
     cursor = spot;
