@@ -418,11 +418,13 @@ Module['page'] = (function () {
     }
   }
 
-  // A notice over the picture, until it is closed or another choice is made.
-  function showMessage(text) {
+  // A notice over the picture, until it is closed or another choice is made; `done`: it tells of
+  // something done (a copy), not of a refusal.
+  function showMessage(text, done) {
     state.message = text;
     messageText.textContent = text;
     message.hidden = text === '';
+    message.classList.toggle('done', done === true);
   }
   var pendingMessage = null;  // a notice that waits for the program's texts
 

@@ -65,7 +65,7 @@
     function copied() {
       page.state.copied = text;
       var shown = (notice || TEXT.copied) + '\n' + text;
-      page.showMessage(shown);
+      page.showMessage(shown, true);
       setTimeout(function () { if (page.state.message === shown) page.showMessage(''); }, CONFIRMATION_MS);
       page.canvas.focus();
     }

@@ -1,0 +1,15 @@
+import puppeteer from 'puppeteer-core';
+import * as web from './test/support.mjs';
+const browser = await web.launch(puppeteer);
+const server = await web.serve();
+const page = await browser.newPage();
+await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+await page.goto(server.url + '?exercise=42');
+await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
+await page.screenshot({ path: '/tmp/i30/read1.png' });
+const box = await page.evaluate(() => document.getElementById('picture').getBoundingClientRect().toJSON());
+const x = box.left + 320 * box.width / 640, y = box.top + Math.ceil(214 * 480 / 350) * box.height / 480;
+await page.touchscreen.tap(x, y); await new Promise(r => setTimeout(r, 400));
+await page.touchscreen.tap(x, y); await new Promise(r => setTimeout(r, 400));
+await page.screenshot({ path: '/tmp/i30/read2.png' });
+await browser.close(); await server.close();
