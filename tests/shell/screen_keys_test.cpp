@@ -117,8 +117,8 @@ TEST(ScreenKeys, EachButtonSaysWhatItDoes) {
   // ESC in the exercises says where it leads: the motion they were opened from, or the title
   // menu for the series the program started in.
   EXPECT_EQ(keys(*kExercisesBackToMotion.cross)[1].description, "torna al moto");
-  for (const Legend* legend : {kExercisesToTitle.cross, kExercisesToTitle.path, kExercisesToTitle.answer,
-                               kExercisesToTitle.end}) {
+  for (const Legend* legend :
+       {kExercisesToTitle.cross, kExercisesToTitle.path, kExercisesToTitle.answer, kExercisesToTitle.end}) {
     EXPECT_EQ(keys(*legend)[1].description, "torna al menu");
   }
   for (const Language language :
