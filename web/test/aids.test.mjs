@@ -223,7 +223,8 @@ test('on a phone upright the exercises\' words stand in the page\'s letters abov
             JSON.stringify(question));
   // The answer: the verdict and why, as the picture has them.
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.getElementById('reading-view').innerText.includes('\n'), { timeout: 10000 });
+  await page.waitForFunction(() => document.getElementById('reading-view').innerText.split('\n').length === 3,
+                             { timeout: 10000 });
   const answer = (await readingView(page)).text.split('\n');
   assert.equal(answer.length, 3);
   assert.match(answer[1], /^(Giusto|Quasi|Sbagliato)/);
