@@ -95,6 +95,8 @@ test('"?" opens the keys of the screen on view with what they do; keys do not re
   let help = await helpPanel(page);
   assert.equal(help.open, true);
   assert.equal(help.heading, 'Tasti di questa schermata');
+  assert.equal(await page.$eval('#stage', (stage) => stage.classList.contains('unfocused')), false,
+               'no dimming notice under the panel');
   assert.deepEqual(help.keys, ['I: introduzione all\'argomento', 'E: esecuzione del programma', 'U: uscita dal programma']);
   assert.equal(help.links, 0, 'no link to a file the page may not have beside it');
   assert.equal(help.table.length, 14);
