@@ -86,7 +86,13 @@ test('in the freeze frame a probe keeps the graph strip, and "Proiettore" recolo
   assert.ok(lit(strip) > 100, `the strip drawn: ${lit(strip)} light pixels`);
   // A click 30 px right of the disc's centre, where the frame on view has it.
   const discX = await page.evaluate(() => {
-    const rows = UTF8ToString(Module._rotolamento_run_data()).trim().split('\r\n');
+    const run = Module._rotolamento_run_data_begin();
+    let csv = '';
+    for (let size; (size = Module._rotolamento_run_data_next(run)) > 0;) {
+      csv += UTF8ToString(Module._rotolamento_run_data_piece(run), size);
+    }
+    Module._rotolamento_run_data_end(run);
+    const rows = csv.trim().split('\r\n');
     return Number(rows[rows.length - 1].split(',')[rows[0].split(',').indexOf('DiscX_px')]);
   });
   const pictures = await page.evaluate(() => window.rotolamento.pictures);

@@ -68,9 +68,11 @@ Module['pageTime'] = (function () {
   timeButton(forward, 2);
 
   // The plain CSV (for programs: ',' between columns, '.' as the decimal mark) in the convention
-  // of the spreadsheets of languages that write a decimal comma: ';' between columns.
+  // of the spreadsheets of languages that write a decimal comma: ';' between columns. A piece
+  // ends with a whole row, so each is turned on its own.
   var DECIMAL_COMMA = ['it', 'es', 'fr', 'de'];
   var NUMBER = /^-?[0-9]+\.[0-9]+(?:[eE][-+]?[0-9]+)?$/;
+  var utf8 = new TextDecoder();
   function forSpreadsheets(csv) {
     return csv.split('\r\n').map(function (line) {
       return line === '' ? line : line.split(',').map(function (cell) {
@@ -79,16 +81,47 @@ Module['pageTime'] = (function () {
     }).join('\r\n');
   }
 
+  // The CSV is made in pieces, each copied straight into a part of the file, a few at a time
+  // between the browser's other work: the page never waits long, and nothing is kept but the
+  // file. The program sleeps until the last piece, so the rows are those of the frame on view.
+  var SLICE_MS = 40;
+  var making = false;
   function downloadData(sheet) {
-    var csv = UTF8ToString(Module['_rotolamento_run_data']());
-    var link = document.createElement('a');
-    if (sheet) csv = forSpreadsheets(csv);
-    link.download = (sheet ? TEXT.sheetFile : TEXT.dataFile) || 'rotolamento-dati.csv';
-    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    if (making) return;
+    making = true;
+    page.holdProgram(true);
+    var run = Module['_rotolamento_run_data_begin']();
+    var parts = [];
+    function more() {
+      var start = performance.now();
+      try {
+        do {
+          var size = Module['_rotolamento_run_data_next'](run);
+          if (size === 0) return finish(true);
+          var at = Module['_rotolamento_run_data_piece'](run);
+          var bytes = HEAPU8.subarray(at, at + size);
+          parts.push(new Blob([sheet ? forSpreadsheets(utf8.decode(bytes)) : bytes]));
+        } while (performance.now() - start < SLICE_MS);
+      } catch (e) {
+        finish(false);  // the program goes on whatever went wrong here
+        throw e;
+      }
+      setTimeout(more, 0);
+    }
+    function finish(made) {
+      Module['_rotolamento_run_data_end'](run);
+      making = false;
+      page.holdProgram(false);
+      if (!made) return;
+      var link = document.createElement('a');
+      link.download = (sheet ? TEXT.sheetFile : TEXT.dataFile) || 'rotolamento-dati.csv';
+      link.href = URL.createObjectURL(new Blob(parts, { type: 'text/csv;charset=utf-8' }));
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    }
+    more();
   }
   [[download, false], [sheet, true]].forEach(function (choice) {
     choice[0].addEventListener('mousedown', function (event) { event.preventDefault(); });
