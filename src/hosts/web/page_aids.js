@@ -187,7 +187,7 @@ Module['pageAids'] = (function () {
   document.getElementById('help-close').addEventListener('click', closeHelp);
 
   // While the panel is open every key is its own: Esc closes it, Tab and Enter work its
-  // buttons and link, and none reaches the program.
+  // buttons and the key table, and none reaches the program.
   base.guardKeys(function (event) {
     if (!panel.open) return false;
     if (event.key === 'Escape' && event.type === 'keydown') {
