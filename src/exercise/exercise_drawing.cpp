@@ -230,7 +230,7 @@ void DrawSeriesEnd(App& app, const ExerciseScore& score) {
   const std::string line = app.text(TextId::kExerciseEnd) + " " + ScoreOf(score.right, score.answered);
   app.gfx.SetTextStyle(0, 0, 1);
   app.gfx.SetColor(kWhite);
-  app.gfx.OutTextXY(320 - 4 * static_cast<int>(line.size()), 164, line);
+  app.gfx.OutTextXY(kScreenCentreX - 4 * static_cast<int>(line.size()), 164, line);
   app.con.ReadAloud(Cp437ToUtf8(line));
 }
 

@@ -5,6 +5,7 @@
 
 #include "motion/arithmetic.h"
 #include "motion/kinematics.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 namespace {
@@ -126,13 +127,10 @@ void SetQuestionMotion(MotionState& m, const Question& q) {
   const ArrowPair arrows = ArrowsOf(q.motion, q.direction);
   m.CentreVelocity = arrows.centre;
   m.ContactVelocity = arrows.contact;
-  // As the velocity entry places the centre: a whole pixel below the contact point's height.
-  m.IcrOffset = arrows.centre == arrows.contact
-                    ? 0.0
-                    : static_cast<double>(Round(60.0 * arrows.contact / (arrows.centre - arrows.contact))) + 60.0;
+  m.IcrOffset = IcrOffsetOfArrows(arrows.centre, arrows.contact);
   DeriveMotion(m);
-  m.DiscX = 320;
-  m.StartX = 320;
+  m.DiscX = kScreenCentreX;
+  m.StartX = kScreenCentreX;
   m.DiscAngle = q.disc_angle_deg;
   m.ShownDiscX = m.DiscX;
   m.ShownDiscAngle = m.DiscAngle;

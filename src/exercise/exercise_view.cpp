@@ -140,7 +140,7 @@ PicturePoint NearestCrossPlace(int x, int y) {
 bool InScene(PicturePoint p) { return p.x >= 4 && p.x <= 635 && p.y >= 22 && p.y <= 314; }
 
 bool OnDisc(PicturePoint p, double aspect) {
-  return std::hypot(p.x - 320.0, (p.y - kCentreLineY) / aspect) <= kDiscRadius + 1;
+  return std::hypot(p.x - kScreenCentreX, (p.y - kCentreLineY) / aspect) <= kDiscRadius + 1;
 }
 
 PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double aspect) {

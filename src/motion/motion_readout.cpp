@@ -104,8 +104,7 @@ ScreenPoint OffsetOfDiscPoint(const MotionState& m, DiscPoint p) {
 
 std::optional<DiscPoint> DiscPointUnder(const MotionState& m, double x, double y, double centre_x,
                                         double disc_angle_deg) {
-  const double dx = x - centre_x;
-  const double dy = (y - kCentreLineY) / m.AspectRatio;
+  const auto [dx, dy] = OffsetOfScreen(m, centre_x, x, y);
   const double radius = std::hypot(dx, dy);
   // Half a pixel of grace: the outline drawn is the disc's too.
   if (radius > kDiscRadius + 0.5) return std::nullopt;

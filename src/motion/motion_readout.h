@@ -6,13 +6,10 @@
 #include <optional>
 
 #include "motion/motion_state.h"
+#include "motion/scene_geometry.h"
 #include "platform/pointer_queue.h"
 
 namespace rotolamento {
-
-inline constexpr double kDiscRadius = 60.0;
-// The disc centre's line on the animation screen.
-inline constexpr double kCentreLineY = 170.0;
 
 enum class MotionKind {
   kAtRest,
@@ -36,11 +33,6 @@ enum class IcrPlace {
 struct Rate {
   double per_frame = 0.0;
   double per_second = 0.0;
-};
-
-struct ScreenPoint {
-  double x = 0.0;
-  double y = 0.0;
 };
 
 struct MotionReadout {
@@ -90,11 +82,6 @@ MotionReadout ReadMotion(const MotionState& m);
 // from the state, the disc's place, turn and pace from the frame.
 MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame);
 
-// How far below the disc centre the screen draws the instantaneous centre (px of screen,
-// vertical distances flattened by AspectRatio).
-inline double IcrDrop(const MotionState& m) { return m.IcrOffset * m.AspectRatio; }
-// The instantaneous centre in the fixed plane, below a disc centre on the centre line.
-inline double IcrScreenY(const MotionState& m) { return IcrDrop(m) + kCentreLineY; }
 // The instantaneous centre as a point of the disc whose centre stands at centre_x, the disc
 // turned by turn_deg from the angle at which that point was straight below the centre.
 ScreenPoint IcrCarriedByDisc(const MotionState& m, double centre_x, double turn_deg);
@@ -115,9 +102,5 @@ ScreenPoint OffsetOfDiscPoint(const MotionState& m, DiscPoint p);
 // a press anywhere else removes it; other pointer events do nothing. True when the probe moved,
 // came or went.
 bool ProbeAtPress(MotionState& m, const PointerEvent& event, double centre_x, double disc_angle_deg);
-
-// The length of one frame of the animation at the pace the speed settings give.
-inline double FrameMs(int frame_delay) { return 100.0 * frame_delay + 10.0; }
-inline double FrameMs(const MotionState& m) { return FrameMs(m.FrameDelay); }
 
 }  // namespace rotolamento

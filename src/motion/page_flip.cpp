@@ -2,8 +2,6 @@
 
 namespace rotolamento {
 
-int FrameWaitMs(const MotionState& m) { return 100 * m.FrameDelay + 10; }
-
 void FlipPages(App& app) {
   MotionState& m = app.m;
   m.ActivePage = 1 - m.ActivePage;

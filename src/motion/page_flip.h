@@ -1,8 +1,8 @@
-// The two pages of the animation mode and the wait between frames, shared by the
-// animation and every view opened from it.
+// The two pages of the animation mode, shared by the animation and every view opened from it.
 #pragma once
 
 #include "motion/app.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 
@@ -11,7 +11,5 @@ void FlipPages(App& app);
 // The page on view becomes the drawing page, without changing what is shown; a later
 // FlipPages puts the pages back in their usual relation.
 void DrawOnVisualPage(App& app);
-// The wait after each animation frame, in milliseconds.
-int FrameWaitMs(const MotionState& m);
 
 }  // namespace rotolamento

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "motion/arithmetic.h"
-#include "motion/motion_readout.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 namespace {
@@ -27,7 +27,7 @@ void DrawFixedCentrode(App& app) {
   const MotionState& m = app.m;
   app.gfx.SetColor(kLightMagenta);
   if (m.CentreVelocity == m.ContactVelocity) return;
-  const int y = Round(IcrScreenY(m));
+  const int y = IcrScreenRow(m);
   app.gfx.Line(Round(m.StartX), y, Round(m.DiscX), y);
 }
 
@@ -38,13 +38,13 @@ void DrawMovingCentrode(App& app, double angle) {
   const int x = Round(m.StartX);
   if (m.CentreVelocity != 0 && angle != 0 && m.IcrOffset > 0) {
     const int radius = Round(m.IcrOffset);
-    if (m.CentreVelocity > 0) DrawCentrodeArc(g, x, 170, 270, Round(-90 - angle), radius);
-    if (m.CentreVelocity < 0) DrawCentrodeArc(g, x, 170, Round(-90 - angle), 270, radius);
+    if (m.CentreVelocity > 0) DrawCentrodeArc(g, x, kCentreLineY, 270, Round(-90 - angle), radius);
+    if (m.CentreVelocity < 0) DrawCentrodeArc(g, x, kCentreLineY, Round(-90 - angle), 270, radius);
   }
   if (m.IcrOffset < 0) {
     const int radius = Round(std::fabs(m.IcrOffset));
-    if (m.CentreVelocity > 0) DrawCentrodeArc(g, x, 170, Round(90 - angle), 90, radius);
-    if (m.CentreVelocity < 0) DrawCentrodeArc(g, x, 170, 90, Round(90 - angle), radius);
+    if (m.CentreVelocity > 0) DrawCentrodeArc(g, x, kCentreLineY, Round(90 - angle), 90, radius);
+    if (m.CentreVelocity < 0) DrawCentrodeArc(g, x, kCentreLineY, 90, Round(90 - angle), radius);
   }
 }
 

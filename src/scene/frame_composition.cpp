@@ -6,6 +6,7 @@
 #include "legends/screen_legends.h"
 #include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
+#include "motion/scene_geometry.h"
 #include "scene/centrodes.h"
 #include "scene/disc.h"
 #include "scene/frame_glyph.h"
@@ -68,11 +69,11 @@ void DrawScene(App& app) {
   const bool graphs = m.ShowGraph && runs && (m.CentreVelocity != 0 || m.ContactVelocity != 0);
   if (graphs) DrawGraphAxes(app);
   if (on[ShowGuide]) DrawGuide(app, 1);
-  if (on[ShowDisc]) DrawDisc(app.gfx, Round(m.DiscX), 170, 60, Round(m.DiscAngle));
-  if (on[ShowMovingFrame]) DrawFrameGlyph(app, m.DiscX, 170.0, m.DiscAngle);
+  if (on[ShowDisc]) DrawDisc(app.gfx, Round(m.DiscX), kCentreLineY, kDiscRadius, Round(m.DiscAngle));
+  if (on[ShowMovingFrame]) DrawFrameGlyph(app, m.DiscX, kCentreLineY, m.DiscAngle);
   if (on[ShowFixedCentrode]) DrawFixedCentrode(app);
-  if (on[ShowIcrFromMoving]) DrawIcrMarker(app, m.DiscX, IcrScreenY(m));
-  if (on[ShowFixedFrame] && m.CentreVelocity != 0) DrawFrameGlyph(app, m.StartX, 170.0, 0.0);
+  if (on[ShowIcrFromMoving]) DrawIcrMarker(app, m.DiscX, IcrScreenRow(m));
+  if (on[ShowFixedFrame] && m.CentreVelocity != 0) DrawFrameGlyph(app, m.StartX, kCentreLineY, 0.0);
   if (on[ShowIcrFromFixed]) {
     const ScreenPoint icr = IcrCarriedByDisc(m, m.StartX, -m.DiscAngle);
     DrawIcrMarker(app, icr.x, icr.y);

@@ -1,7 +1,7 @@
 #include "scene/guide.h"
 
 #include "motion/arithmetic.h"
-#include "motion/motion_readout.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 
@@ -24,7 +24,7 @@ void DrawGuide(App& app, int mode) {
   const MotionState& m = app.m;
   g.PutImage(1, 218, m.GuideImage, 0);
   if (mode != 2 || m.IcrOffset == 0) return;
-  const int y = Round(IcrDrop(m)) + 170;
+  const int y = IcrScreenRow(m);
   const double dash = m.TrackDash;
   // A track of zero dash length would never end; such a centre of rotation draws no track.
   if (!(dash > 0)) return;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "motion/arithmetic.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 namespace {
@@ -18,7 +19,7 @@ std::int16_t ToScreen16(int v) { return static_cast<std::int16_t>(std::clamp(v, 
 PixelPoint ChosenPointPosition(const MotionState& m) {
   const double theta = m.DiscAngle * m.DegToRad + m.PointAngle;
   return {ToScreen16(Round(std::cos(theta) * m.PointRadius + m.DiscX)),
-          ToScreen16(Round(170 - std::sin(theta) * m.PointRadius * m.AspectRatio))};
+          ToScreen16(Round(ScreenYOfDrop(-std::sin(theta) * m.PointRadius, m.AspectRatio)))};
 }
 
 void TraceTrajectory(App& app) {

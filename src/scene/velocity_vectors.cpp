@@ -4,6 +4,7 @@
 
 #include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 namespace {
@@ -44,11 +45,10 @@ void DrawPointVelocity(App& app, double dx, double dy, int colour) {
   const auto v = VelocityOfDiscPoint(m, dx, dy);
   if (!v) return;
   Graphics& g = app.gfx;
-  const double x = m.DiscX + dx;
-  const double y = kCentreLineY + dy * m.AspectRatio;
+  const auto [x, y] = ScreenOfOffset(m, m.DiscX, dx, dy);
   if (m.CentreVelocity != m.ContactVelocity) {
     g.SetColor(kDarkGrey);
-    g.Line(Round(x), Round(y), Round(m.DiscX), Round(IcrScreenY(m)));
+    g.Line(Round(x), Round(y), Round(m.DiscX), IcrScreenRow(m));
   }
   g.SetColor(colour);
   DrawVelocityArrow(g, x, y, v->x, v->y, m.AspectRatio);
@@ -79,8 +79,9 @@ void DrawProbe(App& app) {
   const ScreenPoint d = OffsetOfDiscPoint(m, {m.ProbeRadius, m.ProbeAngle});
   DrawPointVelocity(app, d.x, d.y, kProbeColour);
   Graphics& g = app.gfx;
-  const int x = Round(m.DiscX + d.x);
-  const int y = Round(kCentreLineY + d.y * m.AspectRatio);
+  const ScreenPoint at = ScreenOfOffset(m, m.DiscX, d.x, d.y);
+  const int x = Round(at.x);
+  const int y = Round(at.y);
   g.SetColor(kProbeColour);
   g.Line(x - kProbeCross, y, x + kProbeCross, y);
   g.Line(x, y - kProbeCross, x, y + kProbeCross);

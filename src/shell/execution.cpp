@@ -7,6 +7,7 @@
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "scene/motion_words.h"
@@ -25,8 +26,8 @@ namespace rotolamento {
 namespace {
 
 void BeginExecution(MotionState& m) {
-  m.VelocityTipCentre = 320;
-  m.VelocityTipContact = 320;
+  m.VelocityTipCentre = kScreenCentreX;
+  m.VelocityTipContact = kScreenCentreX;
   m.Started = false;
   m.DisplayOptions.SetAll(true);
   m.PointChosen = false;
@@ -75,8 +76,7 @@ void Animate(App& app) {
     DrawAnimationFrame(app);
     m.ShownDiscX = m.DiscX;
     m.ShownDiscAngle = m.DiscAngle;
-    m.DiscAngle += m.StepAngle;
-    m.DiscX += m.StepX;
+    StepPictureOn(m);
     FlipPages(app);
     app.con.TakePointerWhilePolling(m.Started);
     app.con.Delay(FrameWaitMs(m));
@@ -87,7 +87,7 @@ void Animate(App& app) {
       app.con.OfferKeys(OfferedKeysOf(app.text, legends::kAnimation));
     }
     TakeProbeClicks(app);
-    if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
+    if (PastScreenEdge(m.DiscX)) RestartMotion(m);
   } while (!app.con.KeyPressed());
   app.con.TakePointerWhilePolling(false);
 }

@@ -6,6 +6,7 @@
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/trajectory_recorder.h"
 #include "shell/view_name.h"
 
@@ -119,10 +120,9 @@ bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
     RunHistory::PutMotion(m_, f);
     // A row shows the motion as it stood while the frame was on screen: already moved on by a
     // step, and, in the stepping pause, already back at the start past an edge of the screen.
-    m_.DiscAngle += m_.StepAngle;
-    m_.DiscX += m_.StepX;
+    StepPictureOn(m_);
     const bool stepped = f.shown == FrameShown::kStep;
-    if (stepped && (m_.DiscX < 0 || m_.DiscX > 639)) RestartMotion(m_);
+    if (stepped && PastScreenEdge(m_.DiscX)) RestartMotion(m_);
     cells.assign(1, std::to_string(run_ms_));
     const std::vector<std::string> motion =
         MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "motion/scene_geometry.h"
 #include "text/language.h"
 #include "trajectory/point_chooser.h"
-#include "velocity/icr_construction.h"
 
 namespace rotolamento {
 
@@ -17,11 +17,11 @@ void ApplySetupSpeed(MotionState& m, const RunSetup& setup) {
 void ApplySetupVelocities(MotionState& m, const RunSetup& setup) {
   const int centre = setup.centre_velocity.value_or(0);
   const int contact = setup.contact_velocity.value_or(0);
-  m.VelocityTipCentre = 320 + centre;
-  m.VelocityTipContact = 320 + contact;
+  m.VelocityTipCentre = kScreenCentreX + centre;
+  m.VelocityTipContact = kScreenCentreX + contact;
   m.CentreVelocity = centre;
   m.ContactVelocity = contact;
-  m.IcrOffset = static_cast<double>(IcrHeight(centre, contact)) - kEntryCentreY;
+  m.IcrOffset = IcrOffsetOfArrows(centre, contact);
 }
 
 void ApplySetupDisplay(MotionState& m, const RunSetup& setup) {
@@ -43,8 +43,8 @@ void ApplySetupDisplay(MotionState& m, const RunSetup& setup) {
 RunSetup CurrentSetup(const App& app) {
   const MotionState& m = app.m;
   RunSetup s;
-  s.centre_velocity = m.VelocityTipCentre - 320;
-  s.contact_velocity = m.VelocityTipContact - 320;
+  s.centre_velocity = m.VelocityTipCentre - kScreenCentreX;
+  s.contact_velocity = m.VelocityTipContact - kScreenCentreX;
   if (m.PixelsPerFrame != 3 || m.FrameDelay != 0) {
     s.pixels_per_frame = m.PixelsPerFrame;
     s.frame_delay = m.FrameDelay;

@@ -9,11 +9,15 @@
 #include "legends/screen_legends.h"
 #include "motion/arithmetic.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/disc.h"
 #include "scene/frame_composition.h"
 
 namespace rotolamento {
 namespace {
+
+// The chooser's cross hairs reach this far from the disc centre (true px) each way.
+constexpr int kAxisHalf = 100;
 
 bool WithinReach(int dx, int dy) { return std::sqrt(static_cast<double>(dx * dx + dy * dy)) < 62.0; }
 
@@ -21,13 +25,13 @@ void DrawChooser(App& app, CursorOffset cursor) {
   Graphics& g = app.gfx;
   const double a = app.m.AspectRatio;
   g.ClearDevice();
-  DrawDisc(g, 320, 170, 60, 0);
+  DrawDisc(g, kScreenCentreX, kCentreLineY, kDiscRadius, 0);
   g.SetColor(kLightGrey);
-  g.Line(320, Round(170 - 100 * a), 320, Round(100 * a + 170));
-  g.Line(220, 170, 420, 170);
+  g.Line(kScreenCentreX, Round(ScreenYOfDrop(-kAxisHalf, a)), kScreenCentreX, Round(ScreenYOfDrop(kAxisHalf, a)));
+  g.Line(kScreenCentreX - kAxisHalf, kCentreLineY, kScreenCentreX + kAxisHalf, kCentreLineY);
   g.SetColor(kWhite);
-  const int x = 320 + cursor.dx;
-  const double y = 170 - cursor.dy * a;
+  const int x = kScreenCentreX + cursor.dx;
+  const double y = ScreenYOfDrop(-cursor.dy, a);
   g.Line(x, Round(y - 3), x, Round(y + 3));
   g.Line(x - 3, Round(y), x + 3, Round(y));
   // A host may draw it larger over the picture, where 7 pixels are too small to see.
@@ -106,7 +110,8 @@ double PointAngleOf(CursorOffset c, double previous) {
 }
 
 std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio) {
-  if (x < 220 || x > 420 || y < Round(170 - 100 * aspect_ratio) || y > Round(100 * aspect_ratio + 170)) {
+  if (std::abs(x - kScreenCentreX) > kAxisHalf || y < Round(ScreenYOfDrop(-kAxisHalf, aspect_ratio)) ||
+      y > Round(ScreenYOfDrop(kAxisHalf, aspect_ratio))) {
     return std::nullopt;
   }
   // Every even offset within reach can be reached by the keys, along one axis and then the other.
@@ -115,8 +120,8 @@ std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio) {
   for (int dy = -60; dy <= 60; dy += 2) {
     for (int dx = -60; dx <= 60; dx += 2) {
       if (!WithinReach(dx, dy)) continue;
-      const double ex = 320 + dx - x;
-      const double ey = 170 - dy * aspect_ratio - y;
+      const double ex = kScreenCentreX + dx - x;
+      const double ey = ScreenYOfDrop(-dy, aspect_ratio) - y;
       if (ex * ex + ey * ey < best_distance) {
         best_distance = ex * ex + ey * ey;
         best = {dx, dy};
@@ -127,7 +132,8 @@ std::optional<CursorOffset> CursorNearestTo(int x, int y, double aspect_ratio) {
 }
 
 bool OnCursor(int x, int y, CursorOffset cursor, double aspect_ratio) {
-  return std::abs(x - (320 + cursor.dx)) <= 4 && std::abs(y - Round(170 - cursor.dy * aspect_ratio)) <= 4;
+  return std::abs(x - (kScreenCentreX + cursor.dx)) <= 4 &&
+         std::abs(y - Round(ScreenYOfDrop(-cursor.dy, aspect_ratio))) <= 4;
 }
 
 void ChoosePoint(App& app) {

@@ -4,14 +4,9 @@
 
 #include <array>
 
+#include "motion/scene_geometry.h"
+
 namespace rotolamento {
-
-// Viewport y of the disc centre and of the contact point.
-inline constexpr int kEntryCentreY = 176;
-inline constexpr int kEntryContactY = 236;
-
-// Viewport y of the instantaneous centre for two arrow lengths (px, + to the right).
-int IcrHeight(int centre_arrow, int contact_arrow);
 
 // End points x1, y1, x2, y2 of the construction line.
 using ConstructionLine = std::array<int, 4>;

@@ -4,6 +4,7 @@
 
 #include "input/commands.h"
 #include "legends/screen_legends.h"
+#include "motion/scene_geometry.h"
 #include "velocity/arrow_drag.h"
 
 namespace rotolamento {
@@ -22,7 +23,7 @@ void EraseArrow(Graphics& g, const VelocityEntry& entry, int tip, int last_lengt
   g.SetColor(kBlack);
   const auto& line = entry.ConstructionLine;
   g.Line(line[0], line[1], line[2], line[3]);
-  g.Line(320, shaft_y, tip, shaft_y);
+  g.Line(kScreenCentreX, shaft_y, tip, shaft_y);
   if (last_length > 0) {
     g.OutTextXY(tip - 6, head_y, kRightArrow);
   } else {
@@ -32,7 +33,7 @@ void EraseArrow(Graphics& g, const VelocityEntry& entry, int tip, int last_lengt
 
 void DrawEntryFrame(Graphics& g, const TextTable& text) {
   g.ClearDevice();
-  g.Circle(320, 280, 60);
+  g.Circle(kScreenCentreX, 280, kDiscRadius);
   g.SetColor(kBlue);
   g.SetFillStyle(1, kCyan);
   g.Bar(0, 0, 639, 55);
@@ -63,7 +64,7 @@ void MoveTip(App& app, const VelocityEntry& entry, HeldArrow arrow, int tip) {
     m.VelocityTipContact = tip;
   }
   g.SetColor(kWhite);
-  g.Circle(320, kEntryCentreY, 60);
+  g.Circle(kScreenCentreX, kEntryCentreY, kDiscRadius);
 }
 
 // A press takes hold of the arrow whose tip it is on; while held, the tip follows the pointer
@@ -90,20 +91,20 @@ void ConstructIcr(App& app, VelocityEntry& entry) {
   Graphics& g = app.gfx;
   const TextTable& text = app.text;
   const MotionState& m = app.m;
-  entry.CentreArrow = m.VelocityTipCentre - 320;
-  entry.ContactArrow = m.VelocityTipContact - 320;
+  entry.CentreArrow = m.VelocityTipCentre - kScreenCentreX;
+  entry.ContactArrow = m.VelocityTipContact - kScreenCentreX;
   g.SetFillStyle(1, kBlack);
 
   g.SetColor(kYellow);
-  g.Line(320, kEntryCentreY, m.VelocityTipCentre, kEntryCentreY);
+  g.Line(kScreenCentreX, kEntryCentreY, m.VelocityTipCentre, kEntryCentreY);
   DrawArrowHead(g, entry.CentreArrow, m.VelocityTipCentre, 173);
   g.SetColor(kLightGreen);
-  g.Line(320, kEntryContactY, m.VelocityTipContact, kEntryContactY);
+  g.Line(kScreenCentreX, kEntryContactY, m.VelocityTipContact, kEntryContactY);
   DrawArrowHead(g, entry.ContactArrow, m.VelocityTipContact, 233);
 
   g.SetColor(kBlack);
-  g.Line(320, kEntryCentreY, 320, entry.IcrY);
-  g.Circle(320, entry.IcrY, 2);
+  g.Line(kScreenCentreX, kEntryCentreY, kScreenCentreX, entry.IcrY);
+  g.Circle(kScreenCentreX, entry.IcrY, 2);
 
   entry.IcrY = IcrHeight(entry.CentreArrow, entry.ContactArrow);
   g.SetColor(kLightRed);
@@ -121,9 +122,9 @@ void ConstructIcr(App& app, VelocityEntry& entry) {
   g.SetColor(kLightRed);
   const auto& line = entry.ConstructionLine;
   g.Line(line[0], line[1], line[2], line[3]);
-  g.Line(320, kEntryCentreY, 320, entry.IcrY);
+  g.Line(kScreenCentreX, kEntryCentreY, kScreenCentreX, entry.IcrY);
   g.SetColor(kLightCyan);
-  g.Circle(320, entry.IcrY, 2);
+  g.Circle(kScreenCentreX, entry.IcrY, 2);
 }
 
 void EnterVelocities(App& app, double& centre_velocity, double& contact_velocity, double& icr_offset) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "motion/app.h"
+#include "motion/scene_geometry.h"
 #include "velocity/icr_construction.h"
 
 namespace rotolamento {
@@ -12,7 +13,7 @@ struct VelocityEntry {
   int CentreArrow = 0;
   int ContactArrow = 0;
   int IcrY = 280;
-  rotolamento::ConstructionLine ConstructionLine{320, 280, 320, 280};
+  rotolamento::ConstructionLine ConstructionLine{kScreenCentreX, 280, kScreenCentreX, 280};
 };
 
 // Expects the 640x480 mode freshly opened; leaves the construction viewport set.

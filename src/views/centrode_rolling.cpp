@@ -7,6 +7,7 @@
 #include "motion/arithmetic.h"
 #include "motion/kinematics.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/disc.h"
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
@@ -39,14 +40,14 @@ void DrawRollingDiscs(App& app, int r) {
   Graphics& g = app.gfx;
   const int x = Round(app.m.DiscX);
   const int a = Round(app.m.DiscAngle);
-  if (r < 60) {
-    DrawDiscFilled(g, x, 170, r, a);
-    DrawDisc(g, x, 170, 60, a);
-  } else if (r > 60) {
-    DrawDiscFilled(g, x, 170, 60, a);
-    DrawDisc(g, x, 170, r, a);
+  if (r < kDiscRadius) {
+    DrawDiscFilled(g, x, kCentreLineY, r, a);
+    DrawDisc(g, x, kCentreLineY, kDiscRadius, a);
+  } else if (r > kDiscRadius) {
+    DrawDiscFilled(g, x, kCentreLineY, kDiscRadius, a);
+    DrawDisc(g, x, kCentreLineY, r, a);
   } else {
-    DrawDiscFilled(g, x, 170, 60, a);
+    DrawDiscFilled(g, x, kCentreLineY, kDiscRadius, a);
   }
 }
 
@@ -60,11 +61,12 @@ void RollingFrame(App& app, int r) {
   app.con.OfferKeys(OfferedKeysOf(app.text, legends::kCentrodeRolling));
   DrawRollingDiscs(app, r);
   DrawGuide(app, 2);
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
+  StepPictureOn(m);
   FlipPages(app);
   app.con.Delay(RollingWaitMs(m));
-  if (m.DiscX < 0 || m.DiscX > 640) RestartMotion(m);
+  // The rolling draws its disc one column further than the animation does, centred at 640 just
+  // past the last column, before it starts again.
+  if (m.DiscX < 0 || m.DiscX > kLastColumnX + 1) RestartMotion(m);
 }
 
 // Space during the rolling: the paused picture with its own legend. True to roll on.

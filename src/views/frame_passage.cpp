@@ -8,6 +8,7 @@
 #include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/centrodes.h"
 #include "scene/frame_composition.h"
 #include "scene/frame_glyph.h"
@@ -38,11 +39,11 @@ void MarkIcrAtStart(App& app, const Passage& p) {
 void SlideFrame(App& app, const Passage& p) {
   const MotionState& m = app.m;
   BeginFrame(app);
-  DrawFrameGlyph(app, p.start.FrozenX, 170, p.start.FrozenAngle);
-  DrawFrameGlyph(app, p.CopyX, 170, p.start.FrozenAngle);
-  DrawFrameGlyph(app, m.StartX, 170, 0);
-  DrawIcrMarker(app, p.start.FrozenX, IcrScreenY(m));
-  DrawIcrMarker(app, p.CopyX, IcrScreenY(m));
+  DrawFrameGlyph(app, p.start.FrozenX, kCentreLineY, p.start.FrozenAngle);
+  DrawFrameGlyph(app, p.CopyX, kCentreLineY, p.start.FrozenAngle);
+  DrawFrameGlyph(app, m.StartX, kCentreLineY, 0);
+  DrawIcrMarker(app, p.start.FrozenX, IcrScreenRow(m));
+  DrawIcrMarker(app, p.CopyX, IcrScreenRow(m));
   MarkIcrAtStart(app, p);
   FlipPages(app);
 }
@@ -50,12 +51,12 @@ void SlideFrame(App& app, const Passage& p) {
 void TurnFrame(App& app, const Passage& p) {
   const MotionState& m = app.m;
   BeginFrame(app);
-  DrawFrameGlyph(app, p.start.FrozenX, 170, p.start.FrozenAngle);
-  DrawFrameGlyph(app, p.CopyX, 170, p.CopyAngle);
-  DrawFrameGlyph(app, m.StartX, 170, 0);
+  DrawFrameGlyph(app, p.start.FrozenX, kCentreLineY, p.start.FrozenAngle);
+  DrawFrameGlyph(app, p.CopyX, kCentreLineY, p.CopyAngle);
+  DrawFrameGlyph(app, m.StartX, kCentreLineY, 0);
   const ScreenPoint icr = IcrCarriedByDisc(m, p.CopyX, p.CopyAngle - p.start.FrozenAngle);
   DrawIcrMarker(app, icr.x, icr.y);
-  DrawIcrMarker(app, p.start.FrozenX, IcrScreenY(m));
+  DrawIcrMarker(app, p.start.FrozenX, IcrScreenRow(m));
   MarkIcrAtStart(app, p);
   DrawMovingCentrode(app, p.start.FrozenAngle - p.CopyAngle);
   FlipPages(app);
@@ -82,7 +83,7 @@ void FramePassage(App& app) {
   Passage p;
   p.start = PassageStartOf(m);
   p.CopyX = p.start.FrozenX;
-  const int slow_ms = 200 * m.FrameDelay + 10;
+  const int slow_ms = FrameWaitMs(m.FrameDelay, 2);
   // A passage with nothing to move or turn (opened on the very first frame) still shows its own
   // picture, title and bar, not the view it was opened from.
   const bool nothing_to_move = Trunc(p.CopyX - m.StartX) == 0 && Round(p.start.FrozenAngle) % 360 == 0;
@@ -95,7 +96,7 @@ void FramePassage(App& app) {
   for (int n = std::abs(Trunc(p.CopyX - m.StartX) % 5); n > 0; --n) {
     p.CopyX -= m.CentreSign;
     SlideFrame(app, p);
-    app.con.Delay(100 * m.FrameDelay + 10);
+    app.con.Delay(FrameWaitMs(m));
   }
   if (nothing_to_move) TurnFrame(app, p);
   Beep(app, 4000, 200);

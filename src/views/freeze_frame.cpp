@@ -5,6 +5,7 @@
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
 #include "motion/page_flip.h"
+#include "motion/scene_geometry.h"
 #include "scene/frame_composition.h"
 #include "views/frame_passage.h"
 
@@ -27,9 +28,8 @@ void ShowHistoryFrame(App& app, std::size_t at, TextId title, const Legend& lege
   if (extra != nullptr) extra(app, at);
   m.ShownDiscX = m.DiscX;
   m.ShownDiscAngle = m.DiscAngle;
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
-  if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
+  StepPictureOn(m);
+  if (PastScreenEdge(m.DiscX)) RestartMotion(m);
   FlipPages(app);
 }
 

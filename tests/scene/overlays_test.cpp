@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "motion/scene_geometry.h"
 #include "scene/animation_page.h"
 #include "scene/centrodes.h"
 #include "scene/frame_glyph.h"
+#include "scene/guide.h"
 
 namespace rotolamento {
 namespace {
@@ -113,6 +116,31 @@ class Centrodes : public testing::AnimationPage {
   }
   int Magenta() const { return Count(kLightMagenta, 0, 0, 639, 349); }
 };
+
+// Centre velocity 10 and contact 40 put the centre of rotation 60 x 10 / (10 - 40) = 20 px above
+// the disc centre: 20 x 0.775 = 15.5 px of screen, row 154.5. The guide's track, the fixed
+// centrode, the marker and the line from a rim point all take row 155, where the drop rounded
+// on its own would give 154.
+TEST_F(Centrodes, EveryDrawingPutsAHalfPixelCentreOfRotationOnTheSameRow) {
+  BuildGuideImage(app);
+  Motion(10, 40, -20, 94, 200);
+  m.TrackDash = std::numbers::pi * 20 / 6;
+  ASSERT_EQ(IcrScreenY(m), 154.5);
+  EXPECT_EQ(IcrScreenRow(m), 155);
+  DrawGuide(app, 2);
+  EXPECT_EQ(Count(kBlack, 94, 155, 639, 155), 0);  // the track: grey and yellow pieces
+  EXPECT_EQ(Count(kBlack, 94, 154, 639, 154), 546);
+  gfx.ClearDevice();
+  DrawFixedCentrode(app);
+  EXPECT_EQ(Count(kLightMagenta, 94, 155, 200, 155), 107);
+  EXPECT_EQ(Magenta(), 107);
+  gfx.ClearDevice();
+  DrawIcrMarker(app, m.DiscX, IcrScreenRow(m));
+  // The flattened circle of radius 3 about (200, 155): as far above the row as below it.
+  EXPECT_EQ(Count(kLightMagenta, 197, 153, 203, 157), Magenta());
+  EXPECT_EQ(Count(kLightMagenta, 197, 153, 203, 153), Count(kLightMagenta, 197, 157, 203, 157));
+  EXPECT_GT(Count(kLightMagenta, 197, 153, 203, 153), 0);
+}
 
 TEST_F(Centrodes, MarkerIsASmallCircleAtTheRoundedPosition) {
   Motion(20, 0, 60, 94, 94);
