@@ -14,9 +14,9 @@
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/motion_state_csv.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
 #include "shell/run_setup.h"
+#include "shell/state_loan.h"
 #include "shell/translation_check.h"
 #include "text/shown_token.h"
 
@@ -114,7 +114,7 @@ int RunHeadless(const CommandLine& cl) {
   ProgramOptions options;
   options.texts = texts;
   options.exercise_seed = cl.exercise_seed;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&host](App& app) { return LendState(host, app); };
   options.recording = &host;
   options.recording_columns = &MotionRecordingColumns;
   options.setup = cl.setup;
@@ -137,12 +137,14 @@ int Run(const CommandLine& cl) {
     ProgramOptions options;
     options.texts = texts;
     options.setup = cl.setup;
-    options.on_start = [&host](App& app) { host->SetSetupProvider([&app] { return FormatSetup(CurrentSetup(app)); }); };
+    options.lend = [&host](App& app) {
+      host->SetSetupProvider([&app] { return FormatSetup(CurrentSetup(app)); });
+      return [&host] { host->SetSetupProvider({}); };
+    };
     options.exercise_seed = cl.exercise_seed;
     options.recording = host.get();
     options.recording_columns = &MotionRecordingColumns;
     const int exit_code = RunProgram(*host, options);
-    host->SetSetupProvider({});  // it reads the run's state, gone now
     const bool recordings_kept = host->FinishRecordings();
     return exit_code == kExitNormal && !recordings_kept ? kExitFailure : exit_code;
   } catch (const std::bad_alloc&) {

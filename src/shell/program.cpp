@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "shell/execution.h"
 #include "shell/exit_codes.h"
+#include "shell/host_loans.h"
 #include "shell/run_setup.h"
 #include "shell/self_check.h"
 #include "shell/title_menu.h"
@@ -16,16 +17,14 @@ int RunProgram(Host& host, const ProgramOptions& options) {
   MotionState m;
   App app{m, gfx, con, *options.texts};
   host.UseTexts(app.text);
-  // The columns read `app`: lent to the host while it lives.
-  struct ColumnsLent {
-    TakesRecordingColumns* host;
-    ~ColumnsLent() {
-      if (host != nullptr) host->SetRecordingColumns({});
-    }
-  } lent{options.recording_columns != nullptr ? options.recording : nullptr};
-  if (lent.host != nullptr) lent.host->SetRecordingColumns(options.recording_columns(app));
+  HostLoans loans;
+  if (options.recording_columns != nullptr && options.recording != nullptr) {
+    TakesRecordingColumns& recording = *options.recording;
+    recording.SetRecordingColumns(options.recording_columns(app));
+    loans.Add([&recording] { recording.SetRecordingColumns({}); });
+  }
+  if (options.lend) loans.Add(options.lend(app));
   try {
-    if (options.on_start) options.on_start(app);
     if (options.check_integrity) {
       if (const auto problem = CheckOwnFile()) {
         con.WriteLine(app.text(*problem));

@@ -16,8 +16,9 @@ namespace rotolamento {
 struct ProgramOptions {
   // Verify first that the program file is the one that was built.
   bool check_integrity = true;
-  // Called once the screens' context exists, before anything is shown.
-  std::function<void(App&)> on_start;
+  // Called once the screens' context exists, before anything is shown, to lend it to the host:
+  // what it returns takes the loan back when the context goes, however the run ends.
+  std::function<std::function<void()>(App&)> lend;
   // The host that records, and the columns it records, made from the run's context: the host holds
   // them only for as long as that context lives, however the run ends.
   TakesRecordingColumns* recording = nullptr;

@@ -245,7 +245,10 @@ int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
   options.check_integrity = false;  // a page is not a program file: there is no seal to check
-  options.on_start = [](rotolamento::App& app) { RunOnView() = &app; };
+  options.lend = [](rotolamento::App& app) {
+    RunOnView() = &app;
+    return [] { RunOnView() = nullptr; };
+  };
   // ?exercise=SEED: the first run starts in that series of exercises.
   const int seed = EM_ASM_INT({ return Module['exerciseSeed'] >= 0 ? Module['exerciseSeed'] : -1; });
   if (seed >= 0) options.exercise_seed = static_cast<std::uint32_t>(seed);
@@ -256,7 +259,6 @@ int main() {
     host.KeepRoomForKeys(rotolamento::OfferedKeysOf(*options.texts, rotolamento::legends::kAnimation));
     rotolamento::WebHost::UseTimeControls(TimeScreens(*options.texts));
     rotolamento::RunProgram(host, options);
-    RunOnView() = nullptr;
     options.exercise_seed.reset();
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();

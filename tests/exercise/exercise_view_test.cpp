@@ -7,8 +7,8 @@
 #include "exercise/exercise_series.h"
 #include "hosts/headless/key_script.h"
 #include "shell/command_line.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 #include "support/headless_run.h"
 #include "text/language.h"
 
@@ -27,7 +27,7 @@ HeadlessRun RunSeries(std::uint32_t seed, const std::string& script, const TextT
   options.check_integrity = false;
   options.texts = &texts;
   options.exercise_seed = seed;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&host](App& app) { return LendState(host, app); };
   HeadlessRun run;
   run.exit_code = RunProgram(host, options);
   run.shots = host.KeptShots();

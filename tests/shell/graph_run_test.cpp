@@ -74,7 +74,7 @@ TEST(GraphRun, PlotsWhatTheRecordingSaysOfEachFrame) {
   std::vector<Mark> marks;
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&host, &marks](App& app) {
+  options.lend = [&host, &marks](App& app) {
     RecordingColumns columns = MotionRecordingColumns(app);
     columns.row = [&app, &marks, row = columns.row] {
       const MotionState& m = app.m;
@@ -86,6 +86,7 @@ TEST(GraphRun, PlotsWhatTheRecordingSaysOfEachFrame) {
       return row();
     };
     host.SetRecordingColumns(std::move(columns));
+    return [&host] { host.SetRecordingColumns({}); };
   };
   ASSERT_EQ(RunProgram(host, options), 0);
   host.EndRecording();

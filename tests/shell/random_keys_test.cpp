@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -182,7 +182,7 @@ enum ChildCode { kPassed = 0, kWrongExitCode = 3, kEscapedException = 4, kLeaked
     HeadlessHost host(ParseKeyScript(script), "", nullptr);
     ProgramOptions options;
     options.check_integrity = false;
-    options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+    options.lend = [&host](App& app) { return LendState(host, app); };
     if (RunProgram(host, options) != 0) code = kWrongExitCode;
     for (const HeadlessShot& shot : host.KeptShots()) {
       if (!SnapshotJson::accept(shot.json)) code = kBadSnapshot;

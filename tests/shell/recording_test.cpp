@@ -220,11 +220,12 @@ TEST(Recording, RunningOutOfMemoryKeepsWhatWasRecorded) {
     ProgramOptions options;
     options.check_integrity = false;
     int rows = 0;
-    options.on_start = [&](App& /*app*/) {
+    options.lend = [&](App& /*app*/) {
       host.SetRecordingColumns({{"n"}, [&rows]() -> std::vector<std::string> {
                                   if (++rows == 200) throw std::bad_alloc();
                                   return {std::to_string(rows)};
                                 }});
+      return [&host] { host.SetRecordingColumns({}); };
     };
     EXPECT_THROW(RunProgram(host, options), std::bad_alloc);
   }

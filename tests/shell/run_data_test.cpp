@@ -44,7 +44,7 @@ RunWithData RunAndDownload(const std::string& script) {
   ProgramOptions options;
   options.check_integrity = false;
   RunWithData run;
-  options.on_start = [&](App& app) {
+  options.lend = [&](App& app) {
     host.SetStateProvider([&app, &run] {
       const std::string csv = InPieces(app.m);
       EXPECT_EQ(csv, RunCsv(app.m));
@@ -52,6 +52,10 @@ RunWithData RunAndDownload(const std::string& script) {
       return MotionStateJson(app.m);
     });
     host.SetRecordingColumns(MotionRecordingColumns(app));
+    return [&host] {
+      host.SetStateProvider({});
+      host.SetRecordingColumns({});
+    };
   };
   RunProgram(host, options);
   host.EndRecording();

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "shell/motion_state_csv.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 
 namespace rotolamento::testing {
 namespace {
@@ -21,10 +21,9 @@ HeadlessRun Run(std::string_view script, bool refuse_display, PaletteChoice pale
   options.check_integrity = false;
   options.texts = &texts;
   options.setup = setup;
-  options.on_start = [&host](App& app) {
-    host.SetStateProvider([&app] { return MotionStateJson(app.m); });
-    host.SetRecordingColumns(MotionRecordingColumns(app));
-  };
+  options.lend = [&host](App& app) { return LendState(host, app); };
+  options.recording = &host;
+  options.recording_columns = &MotionRecordingColumns;
   HeadlessRun run;
   run.exit_code = RunProgram(host, options);
   host.EndRecording();

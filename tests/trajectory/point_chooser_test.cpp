@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "input/commands.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 #include "support/headless_run.h"
 #include "support/relay_host.h"
 
@@ -274,7 +274,7 @@ TEST(ChooserRun, APressQueuedBeforeItOpensIsUsedUp) {
   HandAheadHost host(inner, 11);  // the velocity entry's Enter
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&inner](App& app) { return LendState(inner, app); };
   EXPECT_EQ(RunProgram(host, options), 0);
   ASSERT_EQ(inner.KeptShots().size(), 2u);
   const HeadlessShot& after = inner.KeptShots()[1];
@@ -306,7 +306,7 @@ TEST(ChooserRun, APointerPassingOverItMovesNothing) {
   HoverHost host(inner);
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&inner](App& app) { return LendState(inner, app); };
   EXPECT_EQ(RunProgram(host, options), 0);
   ASSERT_EQ(inner.KeptShots().size(), 1u);
   EXPECT_TRUE(StateBool(inner.KeptShots()[0], "PointChosen"));
@@ -328,7 +328,7 @@ TEST(ChooserRun, TellsTheHostWhereTheCursorIsUntilItCloses) {
   CursorWatcher host(inner);
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&inner](App& app) { return LendState(inner, app); };
   EXPECT_EQ(RunProgram(host, options), 0);
   ASSERT_GE(host.spots.size(), 3u);
   EXPECT_FALSE(host.spots.back().has_value());

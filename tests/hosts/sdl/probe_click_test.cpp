@@ -7,8 +7,8 @@
 
 #include "hosts/sdl/picture_scale.h"
 #include "hosts/sdl/sdl_pointer.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 #include "support/headless_run.h"
 #include "support/relay_host.h"
 
@@ -63,7 +63,7 @@ HeadlessShot RunWithWindowClick(const std::string& script, const PointerGeometry
   WindowClickHost host(inner, window, x, y);
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&inner](App& app) { inner.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&inner](App& app) { return LendState(inner, app); };
   EXPECT_EQ(RunProgram(host, options), 0);
   EXPECT_EQ(inner.KeptShots().size(), 1u);
   return inner.KeptShots().back();
