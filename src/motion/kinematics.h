@@ -14,6 +14,9 @@ inline constexpr int kMaxFrameDelay = 99;
 void DeriveMotion(MotionState& m);
 // The rotation per frame for the current StepX.
 double RotationStep(const MotionState& m);
+// The distance (px, unsigned) from the disc centre to the centre the rotation step turns about,
+// for a motion with both velocities non-zero and different.
+double TurnDistance(const MotionState& m);
 // + and - (Command): one pixel more or less per frame, never below 1.
 void ChangePixelStep(MotionState& m);
 // PgUp and PgDn (Command): a tenth of a second more or less per frame, never below 0.

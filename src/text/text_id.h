@@ -159,6 +159,8 @@ enum class TextId : std::uint16_t {
   kValuesUnitSpeed,
   kValuesUnitAngular,
   kValuesUnitLength,
+  kValuesUnitRadian,
+  kValuesSigns,
   kKeyEnd,
   kStepTitle,
   kStepLegendForward,
@@ -261,6 +263,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 251;
+inline constexpr std::size_t kTextCount = 253;
 
 }  // namespace rotolamento

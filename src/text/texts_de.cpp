@@ -157,6 +157,8 @@ const BuiltinTexts kGermanTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "Omega+ linksdrehend, MP+ ↓",  // VALUES_SIGNS
     "ENDE",  // KEY_END
     "E I N Z E L B I L D E R",  // STEP_TITLE
     "vor",  // STEP_LEGEND_FORWARD

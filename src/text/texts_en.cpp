@@ -157,6 +157,8 @@ const BuiltinTexts kEnglishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ anticlockwise, ICR+ ↓",  // VALUES_SIGNS
     "END",  // KEY_END
     "F R A M E   B Y   F R A M E",  // STEP_TITLE
     "forward",  // STEP_LEGEND_FORWARD

@@ -157,6 +157,8 @@ const BuiltinTexts kSpanishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ antihorario, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "F O T O G R A M A   A   F O T O G R A M A",  // STEP_TITLE
     "adelante",  // STEP_LEGEND_FORWARD

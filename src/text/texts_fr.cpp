@@ -157,6 +157,8 @@ const BuiltinTexts kFrenchTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "oméga+ antihoraire, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "I M A G E   P A R   I M A G E",  // STEP_TITLE
     "avancer",  // STEP_LEGEND_FORWARD

@@ -31,6 +31,8 @@ TEST(VelocityOfDiscPoint, IsAtRightAnglesToTheLineToTheCentreAndProportionalToIt
     MotionState m;
     m.CentreVelocity = c.centre;
     m.ContactVelocity = c.contact;
+    m.IcrOffset = c.centre / (c.centre - c.contact) * kDiscRadius;  // whole pixels in these cases
+    DeriveMotion(m);
     const double omega = std::fabs(c.contact - c.centre) / kDiscRadius;
     const double icr_y = kDiscRadius * c.centre / (c.centre - c.contact);  // below the centre
     EXPECT_EQ(VelocityOfDiscPoint(m, 0, 0)->x, c.centre) << "the centre's is its arrow";
@@ -48,6 +50,7 @@ TEST(VelocityOfDiscPoint, IsAtRightAnglesToTheLineToTheCentreAndProportionalToIt
   }
   MotionState sliding;
   sliding.CentreVelocity = sliding.ContactVelocity = -12;
+  DeriveMotion(sliding);
   const ScreenPoint rim = *VelocityOfDiscPoint(sliding, 42, -42);
   EXPECT_EQ(rim.x, -12) << "a translation moves every point as the centre";
   EXPECT_EQ(rim.y, 0);
