@@ -134,8 +134,8 @@ void SetQuestionMotion(MotionState& m, const Question& q) {
   m.DiscX = 320;
   m.StartX = 320;
   m.DiscAngle = q.disc_angle_deg;
-  m.ShownDiscX = m.DiscX;
-  m.ShownDiscAngle = m.DiscAngle;
+  m.ShownDiscX = m.PictureDiscX = m.DiscX;
+  m.ShownDiscAngle = m.PictureDiscAngle = m.DiscAngle;
   m.Started = true;
   m.PointChosen = false;
   m.ShowValues = false;

@@ -79,6 +79,19 @@ void ChangeFrameDelay(MotionState& m) {
   }
 }
 
+void StepOn(MotionState& m) {
+  m.ShownDiscX = m.DiscX;
+  m.ShownDiscAngle = m.DiscAngle;
+  StepPictureOn(m);
+}
+
+void StepPictureOn(MotionState& m) {
+  m.PictureDiscX = m.DiscX;
+  m.PictureDiscAngle = m.DiscAngle;
+  m.DiscAngle += m.StepAngle;
+  m.DiscX += m.StepX;
+}
+
 void RestartMotion(MotionState& m) {
   m.DiscX = m.StartX;
   m.DiscAngle = 0;

@@ -21,6 +21,11 @@ double TurnDistance(const MotionState& m);
 void ChangePixelStep(MotionState& m);
 // PgUp and PgDn (Command): a tenth of a second more or less per frame, never below 0.
 void ChangeFrameDelay(MotionState& m);
+// The frame just drawn becomes the one on view, and the state moves on by a step to the next.
+void StepOn(MotionState& m);
+// The same for a view of its own (the rolling of the centrodes), which leaves the animation's
+// frame on view as it was.
+void StepPictureOn(MotionState& m);
 // Back to the start position, unturned.
 void RestartMotion(MotionState& m);
 

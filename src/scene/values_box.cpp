@@ -122,7 +122,8 @@ std::array<DrawnLine, kMostLines>& DrawnLines() {
 std::string ValueText(const TextTable& t, const BoxLine& line) {
   std::string text = t.Decimal(*line.value, line.decimals) + " " + t(line.unit);
   if (!line.also) return text;
-  std::string both = text + " " + t.Decimal(*line.also, 1) + " " + t(line.also_unit);
+  // The degree sign is written close to its number.
+  std::string both = text + " " + t.Decimal(*line.also, 1) + t(line.also_unit);
   const double words = TextAdvance(0, 1, t(line.label) + std::string(line.after_label));
   return words + kLabelGap + TextAdvance(0, 1, both) <= kValueRight - kTextLeft ? both : text;
 }
