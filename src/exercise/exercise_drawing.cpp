@@ -156,8 +156,7 @@ void DrawQuestion(App& app, const Question& q) {
   const ScreenPoint contact = ContactPointOf(m);
   g.SetColor(kYellow);
   DrawVelocityArrow(g, centre.x, centre.y, m.CentreVelocity, 0, m.AspectRatio);
-  g.SetColor(kLightGreen);
-  DrawVelocityArrow(g, contact.x, contact.y, m.ContactVelocity, 0, m.AspectRatio);
+  DrawLessonArrow(g, contact.x, contact.y, m.ContactVelocity, 0, m.AspectRatio, kLightGreen);
   if (q.kind == QuestionKind::kWhichPath) {
     // Over the arrows, which may end where it stands.
     const ScreenPoint p = PointOnPicture(m, q);
