@@ -22,24 +22,6 @@ constexpr int kHintY = 38;
 constexpr int kVerdictY = 52;
 constexpr int kWhyY = 64;
 
-int VerdictColour(Verdict v) {
-  switch (v) {
-    case Verdict::kRight: return kLightGreen;
-    case Verdict::kClose: return kYellow;
-    case Verdict::kWrong: return kLightRed;
-  }
-  return kWhite;
-}
-
-TextId VerdictWords(Verdict v) {
-  switch (v) {
-    case Verdict::kRight: return TextId::kExerciseVerdictRight;
-    case Verdict::kClose: return TextId::kExerciseVerdictClose;
-    case Verdict::kWrong: return TextId::kExerciseVerdictWrong;
-  }
-  return TextId::kExerciseVerdictWrong;
-}
-
 TextId QuestionWords(QuestionKind kind) {
   switch (kind) {
     case QuestionKind::kPlaceIcr: return TextId::kExerciseAskIcr;
@@ -115,7 +97,32 @@ void DrawPathBoxes(App& app, const Question& q, std::optional<int> chosen) {
 
 std::string ScoreOf(int count, int of) { return std::to_string(count) + "/" + std::to_string(of); }
 
+std::string Px(const TextTable& t, double px) { return std::to_string(Round(px)) + " " + t(TextId::kValuesUnitLength); }
+
 }  // namespace
+
+int VerdictColour(Verdict v) {
+  switch (v) {
+    case Verdict::kRight: return kLightGreen;
+    case Verdict::kClose: return kYellow;
+    case Verdict::kWrong: return kLightRed;
+  }
+  return kWhite;
+}
+
+TextId VerdictWords(Verdict v) {
+  switch (v) {
+    case Verdict::kRight: return TextId::kExerciseVerdictRight;
+    case Verdict::kClose: return TextId::kExerciseVerdictClose;
+    case Verdict::kWrong: return TextId::kExerciseVerdictWrong;
+  }
+  return TextId::kExerciseVerdictWrong;
+}
+
+void DrawCrossHelp(App& app, std::optional<TextId> refusal) {
+  Write(app, kVerdictY, kLightGrey, app.text(TextId::kExerciseHowConfirm));
+  if (refusal) Write(app, kWhyY, kLightRed, app.text(*refusal));
+}
 
 std::optional<int> PathBoxAt(int x, int y) {
   for (std::size_t i = 0; i < kPathBoxes.size(); ++i) {
@@ -213,20 +220,16 @@ void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint gu
     }
   }
   if (q.kind != QuestionKind::kWhichPath) DrawCross(g, guess, VerdictColour(j.verdict));
-  std::string verdict = app.text(VerdictWords(j.verdict));
-  if (j.distance_px) {
-    verdict += "   " + app.text(TextId::kExerciseDistance) + " " + std::to_string(Round(*j.distance_px)) + " " +
-               app.text(TextId::kValuesUnitLength);
+  const TextTable& t = app.text;
+  std::string verdict = t(VerdictWords(j.verdict));
+  if (j.distance_px) verdict += "  " + t(TextId::kExerciseDistance) + " " + Px(t, *j.distance_px);
+  // How far from the axle the guess is and the answer lies: a close guess says which way it is off.
+  if (j.guess_from_axle_px && j.answer_from_axle_px) {
+    verdict += "  " + t(TextId::kExerciseFromAxleGuess) + " " + Px(t, *j.guess_from_axle_px) + ", " +
+               t(TextId::kExerciseFromAxleAnswer) + " " + Px(t, *j.answer_from_axle_px);
   }
   Write(app, kVerdictY, VerdictColour(j.verdict), verdict);
   Write(app, kWhyY, kWhite, app.text(j.why));
-}
-
-void DrawSeriesEnd(App& app, const ExerciseScore& score) {
-  const std::string line = app.text(TextId::kExerciseEnd) + " " + ScoreOf(score.right, score.answered);
-  app.gfx.SetTextStyle(0, 0, 1);
-  app.gfx.SetColor(kWhite);
-  app.gfx.OutTextXY(320 - 4 * static_cast<int>(line.size()), 164, line);
 }
 
 }  // namespace rotolamento

@@ -38,9 +38,13 @@ void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score
 // paths to choose from, the question's words. Never the centre of rotation, a centrode or a value.
 void DrawQuestion(App& app, const Question& q);
 void DrawCross(Graphics& g, PicturePoint at, int colour);
+// Under a question answered with the cross: how to confirm it by finger and by key, and why the
+// last press was refused, if it was.
+void DrawCrossHelp(App& app, std::optional<TextId> refusal);
+// A verdict's colour and words.
+int VerdictColour(Verdict v);
+TextId VerdictWords(Verdict v);
 // The answer over the question: the exact one drawn, the guess, the verdict and why.
 void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint guess, int chosen_path);
-// The end of a series: the right answers of all.
-void DrawSeriesEnd(App& app, const ExerciseScore& score);
 
 }  // namespace rotolamento

@@ -216,10 +216,24 @@ enum class TextId : std::uint16_t {
   kExerciseWhyRestIsIcr,
   kExerciseWhyFastest,
   kExerciseWhyPathRight,
+  kExerciseWhyPathTranslation,
+  kExerciseWhyPathTurning,
   kExerciseWhyPathNotRolling,
   kExerciseWhyPathNotCircle,
   kExerciseWhyPathNotLine,
   kExerciseEnd,
+  kExerciseHowConfirm,
+  kExerciseOffDisc,
+  kExerciseOffScene,
+  kExerciseFromAxleGuess,
+  kExerciseFromAxleAnswer,
+  kExerciseKindIcr,
+  kExerciseKindRest,
+  kExerciseKindFastest,
+  kExerciseKindPath,
+  kExerciseReviewWrong,
+  kExerciseLegendReview,
+  kExerciseLegendToReview,
   kPageExercises,
   kValuesProbeSpeed,
   kPageSayToRight,
@@ -263,6 +277,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 253;
+inline constexpr std::size_t kTextCount = 267;
 
 }  // namespace rotolamento

@@ -10,6 +10,7 @@
 
 #include "exercise/exercise_paths.h"
 #include "motion/arithmetic.h"
+#include "motion/kinematics.h"
 
 namespace rotolamento {
 namespace {
@@ -53,7 +54,11 @@ TEST(ExerciseJudge, PlacingTheInstantaneousCentre) {
       {MotionCase::kIcrBetween, 1, 0, 60, Verdict::kWrong, TextId::kExerciseWhyContactSlides, "at a sliding contact"},
       {MotionCase::kIcrBetween, -1, 0, 30, Verdict::kRight, TextId::kExerciseWhyIcrRight, "halfway down"},
       {MotionCase::kIcrAboveCentre, -1, 0, -39, Verdict::kRight, TextId::kExerciseWhyIcrRight, "above the centre"},
-      {MotionCase::kIcrAboveCentre, 1, 0, -60, Verdict::kClose, TextId::kExerciseWhyHeight, "at the top"},
+      {MotionCase::kIcrAboveCentre, 1, 0, -60, Verdict::kWrong, TextId::kExerciseWhyHeight,
+       "at the top: 21 px off, wider than a quarter of 39 px"},
+      {MotionCase::kIcrAboveCentre, 1, 0, -48, Verdict::kClose, TextId::kExerciseWhyHeight, "9 px off, within 9.75"},
+      {MotionCase::kIcrBetween, 1, 0, 5, Verdict::kWrong, TextId::kExerciseWhyAxle,
+       "25 px off by the axle: a quarter of 30 px leaves no room beyond right"},
       {MotionCase::kIcrAboveCentre, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyAxle, "at the axle"},
       {MotionCase::kIcrBelowGuide, 1, 0, 92, Verdict::kRight, TextId::kExerciseWhyIcrRight, "below the guide"},
       {MotionCase::kIcrBelowGuide, 1, 40, 92, Verdict::kWrong, TextId::kExerciseWhyOffVertical, "beside it"},
@@ -108,7 +113,8 @@ TEST(ExerciseJudge, TheFastestPoint) {
       {MotionCase::kIcrBelowGuide, 1, 0, -45, Verdict::kClose, TextId::kExerciseWhyFastest, "below the top"},
       {MotionCase::kTurningInPlace, 1, 60, 0, Verdict::kRight, TextId::kExerciseWhyFastest, "the right of the rim"},
       {MotionCase::kTurningInPlace, -1, -42, -42, Verdict::kRight, TextId::kExerciseWhyFastest, "up left on the rim"},
-      {MotionCase::kTurningInPlace, 1, 0, -45, Verdict::kClose, TextId::kExerciseWhyFastest, "inside the rim"},
+      {MotionCase::kTurningInPlace, 1, 0, -45, Verdict::kWrong, TextId::kExerciseWhyFastest,
+       "inside the rim: no close band about a centre of rotation at the axle"},
       {MotionCase::kTurningInPlace, 1, 0, 0, Verdict::kWrong, TextId::kExerciseWhyFastest, "the axle"},
   };
   for (const Case& c : cases) {
@@ -117,21 +123,52 @@ TEST(ExerciseJudge, TheFastestPoint) {
   }
 }
 
+// A close guess is a quarter of the way from the axle to the centre of rotation at most, on its
+// side of the guide: 70 px below the axle, 17.5 px, and a guess 15 px above it is above the guide.
+TEST(ExerciseJudge, CloseIsAQuarterOfTheWayToTheCentreAndOnItsSideOfTheGuide) {
+  MotionState m;
+  m.AspectRatio = kAspect;
+  m.CentreVelocity = 42;
+  m.ContactVelocity = 6;
+  m.IcrOffset = 70;  // 60 x 6 / 36 + 60
+  DeriveMotion(m);
+  m.DiscX = 320;
+  EXPECT_DOUBLE_EQ(CloseRadius(m), 17.5);
+  const auto judge = [&m](double dy) { return JudgeIcr(m, {320, 170 + dy * kAspect}); };
+  EXPECT_EQ(judge(85).verdict, Verdict::kClose) << "15 px below it";
+  EXPECT_EQ(judge(55).verdict, Verdict::kWrong) << "15 px above it, above the guide";
+  EXPECT_EQ(judge(88).verdict, Verdict::kWrong) << "18 px below it";
+  const Judgement j = judge(85);
+  EXPECT_NEAR(*j.distance_px, 15, 1e-9);
+  EXPECT_NEAR(*j.guess_from_axle_px, 85, 1e-9);
+  EXPECT_NEAR(*j.answer_from_axle_px, 70, 1e-9);
+  QuestionMotion rolling({MotionCase::kRollingForward, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyIcrRight, ""});
+  EXPECT_DOUBLE_EQ(CloseRadius(rolling.m), 15.0);
+  QuestionMotion turning({MotionCase::kTurningInPlace, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyIcrRight, ""});
+  EXPECT_DOUBLE_EQ(CloseRadius(turning.m), 0.0);
+}
+
+// The reason of a right path says what is true of that motion.
 TEST(ExerciseJudge, ThePathChosen) {
   const struct {
+    MotionCase motion;
     PathShape chosen;
     Verdict verdict;
     TextId why;
   } cases[] = {
-      {PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathRight},
-      {PathShape::kPureRolling, Verdict::kWrong, TextId::kExerciseWhyPathNotRolling},
-      {PathShape::kCircleAboutAxle, Verdict::kWrong, TextId::kExerciseWhyPathNotCircle},
-      {PathShape::kStraightLine, Verdict::kWrong, TextId::kExerciseWhyPathNotLine},
+      {MotionCase::kIcrBelowGuide, PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathRight},
+      {MotionCase::kRollingForward, PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathRight},
+      {MotionCase::kPureSliding, PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathTranslation},
+      {MotionCase::kTurningInPlace, PathShape::kReal, Verdict::kRight, TextId::kExerciseWhyPathTurning},
+      {MotionCase::kIcrBetween, PathShape::kPureRolling, Verdict::kWrong, TextId::kExerciseWhyPathNotRolling},
+      {MotionCase::kPureSliding, PathShape::kCircleAboutAxle, Verdict::kWrong, TextId::kExerciseWhyPathNotCircle},
+      {MotionCase::kTurningInPlace, PathShape::kStraightLine, Verdict::kWrong, TextId::kExerciseWhyPathNotLine},
   };
   for (const auto& c : cases) {
-    const Judgement j = JudgePath(c.chosen);
-    EXPECT_EQ(j.verdict, c.verdict);
-    EXPECT_EQ(j.why, c.why);
+    const QuestionMotion q({c.motion, -1, 0, 0, Verdict::kRight, TextId::kExerciseWhyPathRight, ""});
+    const Judgement j = JudgePath(q.m, c.chosen);
+    EXPECT_EQ(j.verdict, c.verdict) << static_cast<int>(c.motion);
+    EXPECT_EQ(j.why, c.why) << static_cast<int>(c.motion);
     EXPECT_FALSE(j.distance_px);
   }
 }

@@ -85,8 +85,8 @@ TEST(ExerciseView, WhatGivesTheAnswerAwayIsAbsentWhileAQuestionStands) {
     if (series[i].kind != QuestionKind::kWhichPath) {
       EXPECT_EQ(CountColour(question, kLessonLine, 0, 21, 639, 315), 0) << "question " << i;
     }
-    // Where the values box stands, under the question's two lines: nothing.
-    EXPECT_EQ(CountColour(question, kBlack, 392, 50, 636, 120), (636 - 392 + 1) * (120 - 50 + 1)) << "question " << i;
+    // Where the values box stands, under the question's lines: nothing.
+    EXPECT_EQ(CountColour(question, kBlack, 392, 62, 636, 120), (636 - 392 + 1) * (120 - 62 + 1)) << "question " << i;
     if (series[i].kind == QuestionKind::kPlaceIcr) {
       ++icr_answers;
       EXPECT_GT(CountColour(run.Shot(std::string("a").append(number)), kLightMagenta, 0, 21, 639, 315), 0)
@@ -105,7 +105,7 @@ TEST(ExerciseView, KeysAndPointerGiveTheSameAnswer) {
       // From the cross's start (320, 82): 15 down, 3 right is (332, 142); a click off the grid
       // goes to the nearest place the keys reach, a second click there confirms.
       {QuestionKind::kPlaceIcr, "Down*15 Right*3 Enter", "click:333,141 click:332,142"},
-      {QuestionKind::kPlaceIcr, "Enter", "click:320,82"},
+      {QuestionKind::kPlaceIcr, "Enter", "click:320,82 click:320,82"},
       {QuestionKind::kPointAtRest, "Down*10 Right*6 Enter", "click:321,190 click:320,190"},
       {QuestionKind::kFastestPoint, "Up*5 Left*2 Enter", "click:288,130 click:288,130"},
       {QuestionKind::kWhichPath, "3", "click:500,260"},
