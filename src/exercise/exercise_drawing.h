@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "exercise/exercise_judge.h"
 #include "exercise/exercise_series.h"
@@ -29,6 +30,9 @@ struct PathBox {
 };
 inline constexpr std::array<PathBox, 3> kPathBoxes = {
     {{14, 228, 210, 310}, {222, 228, 418, 310}, {430, 228, 626, 310}}};
+// The three drawings of a path question in their boxes, in the order shown: one scale and one
+// length of time for all, so that the waves compare.
+std::array<std::vector<ScreenPoint>, 3> PathDrawings(const MotionState& m, const Question& q);
 // The drawing a point of the picture falls in: 0, 1, 2 or none.
 std::optional<int> PathBoxAt(int x, int y);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "exercise/exercise_drawing.h"
 #include "exercise/exercise_paths.h"
 #include "motion/arithmetic.h"
 #include "motion/kinematics.h"
@@ -175,7 +176,7 @@ TEST(ExerciseJudge, ThePathChosen) {
 
 std::vector<ScreenPoint> RimPath(MotionCase motion, PathShape shape) {
   const QuestionMotion q({motion, 1, 0, 0, Verdict::kRight, TextId::kExerciseWhyPathRight, ""});
-  return PathPoints(MotionOfPath(q.m, shape), 60, -kPi / 2);  // from the bottom of the rim
+  return PathPoints(MotionOfPath(q.m, shape), 60, -kPi / 2, PathSpan(q.m));  // from the bottom of the rim
 }
 
 bool GoesBack(const std::vector<ScreenPoint>& path) {
@@ -211,6 +212,63 @@ TEST(ExercisePaths, TheRealPathsAndTheWrongGuessesHaveTheirShapes) {
       std::minmax_element(spun.begin(), spun.end(), [](auto a, auto b) { return a.y < b.y; });
   EXPECT_NEAR(lowest->y, -60, 0.5);
   EXPECT_NEAR(highest->y, 60, 0.5);
+}
+
+// The three drawings of every path question a series can ask: at one scale, so a wave drawn over the
+// same time is longer or shorter, and never two within kApart px of each other all along.
+TEST(ExercisePaths, TheThreeDrawingsShareAScaleAndStayApart) {
+  constexpr double kApart = 8.0;
+  int questions = 0;
+  for (std::uint32_t seed = 0; seed <= kMaxSeed; seed += 4999) {
+    for (const Question& q : MakeSeries(seed)) {
+      if (q.kind != QuestionKind::kWhichPath) continue;
+      ++questions;
+      MotionState m;
+      m.AspectRatio = kAspect;
+      m.DegToRad = kPi / 180;
+      SetQuestionMotion(m, q);
+      const auto drawings = PathDrawings(m, q);
+      for (std::size_t i = 0; i < 3; ++i) {
+        const PathBox& box = kPathBoxes[i];
+        for (const ScreenPoint& p : drawings[i]) {
+          ASSERT_TRUE(p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom) << seed;
+        }
+      }
+      // As drawn in its box, each from its box's corner: the largest gap between two at the same moment.
+      for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = i + 1; j < 3; ++j) {
+          double widest = 0;
+          for (std::size_t k = 0; k < drawings[i].size(); ++k) {
+            const double dx = (drawings[i][k].x - kPathBoxes[i].left) - (drawings[j][k].x - kPathBoxes[j].left);
+            const double dy = drawings[i][k].y - drawings[j][k].y;
+            widest = std::max(widest, std::hypot(dx, dy));
+          }
+          EXPECT_GE(widest, kApart) << "seed " << seed << " drawings " << i << " and " << j << " motion " << static_cast<int>(q.motion) << " shapes " << static_cast<int>(q.choices[i]) << static_cast<int>(q.choices[j]) << " r " << q.point_radius;
+        }
+      }
+    }
+  }
+  EXPECT_GT(questions, 100);
+
+  // Rolling and sliding with the centre below the guide turns at 0.5 px of arrow a px, slower than
+  // the pure rolling guess at 46 / 60: over the same time its wave is 1.53 times as long.
+  Question q;
+  q.kind = QuestionKind::kWhichPath;
+  q.motion = MotionCase::kIcrBelowGuide;
+  q.point_radius = 60;
+  q.point_angle = kPi / 6;
+  q.choices = {PathShape::kReal, PathShape::kPureRolling, PathShape::kCircleAboutAxle};
+  MotionState m;
+  m.AspectRatio = kAspect;
+  SetQuestionMotion(m, q);
+  const auto drawings = PathDrawings(m, q);
+  const auto width = [](const std::vector<ScreenPoint>& d) {
+    const auto [a, b] = std::minmax_element(d.begin(), d.end(), [](auto p, auto r) { return p.x < r.x; });
+    return b->x - a->x;
+  };
+  // Both travel 46 x the span; the real one's rim swings less far either way than it travels.
+  EXPECT_NEAR(width(drawings[0]) / width(drawings[1]), 1.0, 0.1) << "the same time, the same travel";
+  EXPECT_DOUBLE_EQ(PathSpan(m), 4 * kPi / 0.5);
 }
 
 }  // namespace
