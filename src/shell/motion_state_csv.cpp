@@ -1,9 +1,10 @@
 #include "shell/motion_state_csv.h"
 
+#include <cstdint>
 #include <string>
 
-#include "motion/kinematics.h"
 #include "motion/motion_readout.h"
+#include "motion/page_flip.h"
 #include "scene/trajectory_recorder.h"
 #include "shell/view_name.h"
 
@@ -97,37 +98,40 @@ RecordingColumns MotionRecordingColumns(const App& app) {
   return columns;
 }
 
+RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
+
+int GifFrameCounter::Next(long long shown_ms, long long lasts_ms, bool last) {
+  // A picture starts a frame of its own when the frame before has been on view long enough.
+  if (frame_ < 0 || shown_ms - frame_start_ms_ >= kShortestGifFrameMs) {
+    ++frame_;
+    frame_start_ms_ = shown_ms;
+  }
+  // A last frame too short is merged into the one before. Pictures of 10 ms or more make frames
+  // of at most two, and one of two lasts 20 ms: only a last picture alone can be merged.
+  if (last && frame_ > 0 && frame_start_ms_ == shown_ms && lasts_ms < kShortestGifFrameMs) return frame_ - 1;
+  return frame_;
+}
+
 std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
-  std::vector<int> numbers(shown_ms.size());
-  int frame = -1;
-  long long frame_start = 0;
-  std::size_t frame_first = 0;  // the first picture of the frame being made
+  std::vector<int> numbers;
+  GifFrameCounter counter;
   for (std::size_t i = 0; i + 1 < shown_ms.size(); ++i) {
-    // A picture comes as a frame of its own when the one before has been on view long enough.
-    if (frame < 0 || shown_ms[i] - frame_start >= kShortestGifFrameMs) {
-      ++frame;
-      frame_start = shown_ms[i];
-      frame_first = i;
-    }
-    numbers[i] = frame;
+    numbers.push_back(counter.Next(shown_ms[i], shown_ms[i + 1] - shown_ms[i], i + 2 == shown_ms.size()));
   }
-  // The last time is when the last picture left the screen; too short a last frame is merged
-  // into the one before.
-  if (shown_ms.size() >= 2 && frame > 0 && shown_ms.back() - frame_start < kShortestGifFrameMs) {
-    for (std::size_t i = frame_first; i + 1 < shown_ms.size(); ++i) numbers[i] = frame - 1;
-  }
-  numbers.pop_back();
   return numbers;
 }
 
-std::string RunCsv(MotionState& m) {
-  std::vector<std::string> header{Recorder::kTimeColumn};
-  const std::vector<std::string> motion_header = MotionColumnHeader();
-  header.insert(header.end(), motion_header.begin(), motion_header.end());
-  header.emplace_back(Recorder::kGifFrameColumn);
-  CsvTable table(header);
-  const RunHistory& history = m.History;
-  if (history.Empty()) return table.Text();
+bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
+  const std::size_t was = out.size();
+  if (!header_written_) {
+    std::vector<std::string> header{Recorder::kTimeColumn};
+    const std::vector<std::string> motion_header = MotionColumnHeader();
+    header.insert(header.end(), motion_header.begin(), motion_header.end());
+    header.emplace_back(Recorder::kGifFrameColumn);
+    out += CsvRow(header);
+    header_written_ = true;
+  }
+  if (next_ >= end_) return out.size() > was;
   // The frames are put into the state in turn, and the state put back as it was at the end.
   struct PutBack {
     MotionState& m;
@@ -138,28 +142,32 @@ std::string RunCsv(MotionState& m) {
       m.PictureDiscX = picture_x;
       m.PictureDiscAngle = picture_angle;
     }
-  } put_back{m, RunHistory::Of(m), m.PictureDiscX, m.PictureDiscAngle};
-  // Each frame's time on the run's own clock, and the end of the last.
-  std::vector<long long> run_ms{0};
-  for (std::size_t i = 0; i <= history.OnView(); ++i) {
-    run_ms.push_back(run_ms.back() + 100LL * history.At(i).FrameDelay + 10);  // FrameMs, in whole ms
-  }
-  const std::vector<int> gif_frames = GifFrameNumbers(run_ms);
-  for (std::size_t i = 0; i <= history.OnView(); ++i) {
-    const FrameRecord& f = history.At(i);
-    // A row is the frame's own picture, the disc where that frame draws it.
-    RunHistory::PutMotion(m, f);
-    m.PictureDiscX = f.DiscX;
-    m.PictureDiscAngle = f.DiscAngle;
-    std::vector<std::string> cells{std::to_string(run_ms[i])};
+  } put_back{m_, RunHistory::Of(m_), m_.PictureDiscX, m_.PictureDiscAngle};
+  std::vector<std::string> cells;
+  for (; next_ < end_ && out.size() < bytes; ++next_) {
+    const FrameRecord& f = m_.History.At(next_);
+    // A row is the frame's own picture: the disc where that frame draws it.
+    RunHistory::PutMotion(m_, f);
+    m_.PictureDiscX = f.DiscX;
+    m_.PictureDiscAngle = f.DiscAngle;
     const bool stepped = f.shown == FrameShown::kStep;
+    cells.assign(1, std::to_string(run_ms_));
     const std::vector<std::string> motion =
-        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m);
+        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);
     cells.insert(cells.end(), motion.begin(), motion.end());
-    cells.push_back(std::to_string(gif_frames[i]));
-    table.AddRow(cells);
+    const int lasts_ms = FrameWaitMs(m_);
+    cells.push_back(std::to_string(gif_frames_.Next(run_ms_, lasts_ms, next_ + 1 == end_)));
+    AppendCsvRow(out, cells);
+    run_ms_ += lasts_ms;
   }
-  return table.Text();
+  return true;
+}
+
+std::string RunCsv(MotionState& m) {
+  RunCsvWriter writer(m);
+  std::string csv;
+  writer.Next(csv, SIZE_MAX);  // every row at once
+  return csv;
 }
 
 }  // namespace rotolamento
