@@ -63,11 +63,6 @@ inline int IcrScreenRow(const MotionState& m) { return Round(IcrScreenY(m)); }
 
 // True when the disc centre has left the screen and the motion starts again.
 inline bool PastScreenEdge(double disc_x) { return disc_x < 0 || disc_x > kLastColumnX; }
-// The disc moves and turns by one frame's step.
-inline void StepPictureOn(MotionState& m) {
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
-}
 
 // How long a frame lasts at the pace the speed settings give, and the same multiplied `slower`
 // times (the step-by-step views) before the fixed part.

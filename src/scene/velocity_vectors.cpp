@@ -1,10 +1,13 @@
 #include "scene/velocity_vectors.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
 #include "motion/scene_geometry.h"
+#include "scene/guide.h"
 
 namespace rotolamento {
 namespace {
@@ -40,37 +43,76 @@ void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, do
   }
 }
 
-void DrawPointVelocity(App& app, double dx, double dy, int colour) {
+void DrawLessonArrow(Graphics& g, double x, double y, double vx, double vy, double aspect, int colour) {
+  if (Round(y) < kGuideTop - 2) {
+    g.SetColor(colour);
+    DrawVelocityArrow(g, x, y, vx, vy, aspect);
+    return;
+  }
+  g.SetColor(kBlack);
+  for (int bx = -1; bx <= 1; ++bx) {
+    for (int by = -1; by <= 1; ++by) {
+      if (bx != 0 || by != 0) DrawVelocityArrow(g, x + bx, kLiftedArrowY + by, vx, vy, aspect);
+    }
+  }
+  g.SetColor(colour);
+  DrawVelocityArrow(g, x, kLiftedArrowY, vx, vy, aspect);
+}
+
+namespace {
+
+void DrawLineToIcr(App& app, double dx, double dy) {
+  const MotionState& m = app.m;
+  if (m.CentreVelocity == m.ContactVelocity) return;
+  Graphics& g = app.gfx;
+  g.SetColor(kDarkGrey);
+  const ScreenPoint at = ScreenOfOffset(m, m.DiscX, dx, dy);
+  g.Line(Round(at.x), Round(at.y), Round(m.DiscX), IcrScreenRow(m));
+}
+
+void DrawPointArrow(App& app, double dx, double dy, int colour) {
   const MotionState& m = app.m;
   const auto v = VelocityOfDiscPoint(m, dx, dy);
   if (!v) return;
-  Graphics& g = app.gfx;
-  const auto [x, y] = ScreenOfOffset(m, m.DiscX, dx, dy);
-  if (m.CentreVelocity != m.ContactVelocity) {
-    g.SetColor(kDarkGrey);
-    g.Line(Round(x), Round(y), Round(m.DiscX), IcrScreenRow(m));
-  }
-  g.SetColor(colour);
-  DrawVelocityArrow(g, x, y, v->x, v->y, m.AspectRatio);
+  const ScreenPoint at = ScreenOfOffset(m, m.DiscX, dx, dy);
+  DrawLessonArrow(app.gfx, at.x, at.y, v->x, v->y, m.AspectRatio, colour);
+}
+
+}  // namespace
+
+void DrawPointVelocity(App& app, double dx, double dy, int colour) {
+  if (!VelocityOfDiscPoint(app.m, dx, dy)) return;
+  DrawLineToIcr(app, dx, dy);
+  DrawPointArrow(app, dx, dy, colour);
 }
 
 void DrawVelocityVectors(App& app) {
   const MotionState& m = app.m;
-  // The rim points 45 degrees apart, each turned from the one before.
+  if (!VelocityOfDiscPoint(m, 0, 0)) return;
+  // The rim points 45 degrees apart, each turned from the one before; the traced point; the
+  // centre. Their faint lines first, so that no line crosses an arrow.
+  struct Point {
+    double dx, dy;
+    int colour;
+  };
+  std::array<Point, kRimPoints + 2> points{};
+  std::size_t n = 0;
   const double a = m.DiscAngle * m.DegToRad;
   double c = std::cos(a);
   double s = std::sin(a);
   for (int k = 0; k < kRimPoints; ++k) {
-    DrawPointVelocity(app, kDiscRadius * c, -kDiscRadius * s, kLessonLine);
+    points[n++] = {kDiscRadius * c, -kDiscRadius * s, kLessonLine};
     const double turned_c = (c - s) * kCos45;
     s = (s + c) * kCos45;
     c = turned_c;
   }
   if (m.PointChosen) {
     const double p = m.DiscAngle * m.DegToRad + m.PointAngle;
-    DrawPointVelocity(app, m.PointRadius * std::cos(p), -m.PointRadius * std::sin(p), kWhite);
+    points[n++] = {m.PointRadius * std::cos(p), -m.PointRadius * std::sin(p), kWhite};
   }
-  DrawPointVelocity(app, 0, 0, kYellow);
+  points[n++] = {0, 0, kYellow};
+  for (std::size_t i = 0; i < n; ++i) DrawLineToIcr(app, points[i].dx, points[i].dy);
+  for (std::size_t i = 0; i < n; ++i) DrawPointArrow(app, points[i].dx, points[i].dy, points[i].colour);
 }
 
 void DrawProbe(App& app) {
@@ -79,9 +121,8 @@ void DrawProbe(App& app) {
   const ScreenPoint d = OffsetOfDiscPoint(m, {m.ProbeRadius, m.ProbeAngle});
   DrawPointVelocity(app, d.x, d.y, kProbeColour);
   Graphics& g = app.gfx;
-  const ScreenPoint at = ScreenOfOffset(m, m.DiscX, d.x, d.y);
-  const int x = Round(at.x);
-  const int y = Round(at.y);
+  const int x = Round(m.DiscX + d.x);
+  const int y = Round(kCentreLineY + d.y * m.AspectRatio);
   g.SetColor(kProbeColour);
   g.Line(x - kProbeCross, y, x + kProbeCross, y);
   g.Line(x, y - kProbeCross, x, y + kProbeCross);

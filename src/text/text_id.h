@@ -159,6 +159,8 @@ enum class TextId : std::uint16_t {
   kValuesUnitSpeed,
   kValuesUnitAngular,
   kValuesUnitLength,
+  kValuesUnitRadian,
+  kValuesSigns,
   kKeyEnd,
   kStepTitle,
   kStepLegendForward,
@@ -218,10 +220,24 @@ enum class TextId : std::uint16_t {
   kExerciseWhyRestIsIcr,
   kExerciseWhyFastest,
   kExerciseWhyPathRight,
+  kExerciseWhyPathTranslation,
+  kExerciseWhyPathTurning,
   kExerciseWhyPathNotRolling,
   kExerciseWhyPathNotCircle,
   kExerciseWhyPathNotLine,
   kExerciseEnd,
+  kExerciseHowConfirm,
+  kExerciseOffDisc,
+  kExerciseOffScene,
+  kExerciseFromAxleGuess,
+  kExerciseFromAxleAnswer,
+  kExerciseKindIcr,
+  kExerciseKindRest,
+  kExerciseKindFastest,
+  kExerciseKindPath,
+  kExerciseReviewWrong,
+  kExerciseLegendReview,
+  kExerciseLegendToReview,
   kPageExercises,
   kValuesProbeSpeed,
   kPageSayToRight,
@@ -279,6 +295,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 269;
+inline constexpr std::size_t kTextCount = 285;
 
 }  // namespace rotolamento

@@ -26,9 +26,7 @@ void ShowHistoryFrame(App& app, std::size_t at, TextId title, const Legend& lege
   DrawAnimationFrame(app);
   DrawHeldPictureBars(app, title, legend);
   if (extra != nullptr) extra(app, at);
-  m.ShownDiscX = m.DiscX;
-  m.ShownDiscAngle = m.DiscAngle;
-  StepPictureOn(m);
+  StepOn(m);
   if (PastScreenEdge(m.DiscX)) RestartMotion(m);
   FlipPages(app);
 }

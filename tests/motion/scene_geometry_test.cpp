@@ -24,15 +24,6 @@ TEST(SceneGeometry, TheMotionStartsAgainPastEitherEdgeOfTheScreen) {
   EXPECT_FALSE(PastScreenEdge(639));
   EXPECT_TRUE(PastScreenEdge(-0.5));
   EXPECT_TRUE(PastScreenEdge(639.5));
-  MotionState m;
-  m.DiscX = 637;
-  m.DiscAngle = 10;
-  m.StepX = 3;
-  m.StepAngle = -2.5;
-  StepPictureOn(m);
-  EXPECT_EQ(m.DiscX, 640);
-  EXPECT_EQ(m.DiscAngle, 7.5);
-  EXPECT_TRUE(PastScreenEdge(m.DiscX));
 }
 
 TEST(SceneGeometry, AFrameLastsATenthOfASecondPerDelayStepAndTenMilliseconds) {
