@@ -117,7 +117,7 @@ std::vector<Question> MakeSeries(std::uint32_t seed) {
     }
     q.direction = random.Below(2) == 0 ? 1 : -1;
     q.disc_angle_deg = 15.0 * random.Below(24);
-    q.point_radius = random.Below(2) == 0 ? 60.0 : 40.0;
+    q.point_radius = random.Below(2) == 0 ? kDiscRadius : 40.0;
     // Never level with the axle, where the centre's arrow would hide the point.
     const int twelfth = 1 + random.Below(10);
     q.point_angle = kPi / 6 * (twelfth < 6 ? twelfth : twelfth + 1);

@@ -8,12 +8,13 @@
 #include "exercise/exercise_judge.h"
 #include "legends/screen_legends.h"
 #include "motion/app.h"
+#include "motion/scene_geometry.h"
 
 namespace rotolamento {
 
 // Where the cross of a guess starts, and how far an arrow key moves it. The centre's cross starts
 // under the rows the verdict and its reason take, so a guess confirmed where it stands hides no text.
-inline constexpr PicturePoint kIcrCrossStart{320, 82};
+inline constexpr PicturePoint kIcrCrossStart{kScreenCentreX, 82};
 inline constexpr PicturePoint kPointCrossStart{296, 150};
 inline constexpr int kCrossStep = 4;
 // A finger's reach in px of the 640x480 picture the window and the page show: a tap this near the

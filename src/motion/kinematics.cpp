@@ -22,7 +22,7 @@ double TurnDistance(const MotionState& m) {
   // The entry rounds the offset to whole pixels; when the true offset is below half a
   // pixel it is 0, and the exact distance from the velocities keeps the step finite.
   const double centre = m.CentreVelocity;
-  return std::fabs(60.0 * centre / (centre - m.ContactVelocity));
+  return std::fabs(kDiscRadius * centre / (centre - m.ContactVelocity));
 }
 
 double RotationStep(const MotionState& m) {
