@@ -28,32 +28,37 @@ constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
 // A path as a message shows it: at most 100 characters.
 std::string Shortened(const std::string& path) { return path.size() <= 100 ? path : path.substr(0, 97) + "..."; }
 
-// The table a run's texts come from; a translation file's lives as long as the program.
+// The table a run's texts and messages come from; a translation file's lives as long as the
+// program.
 const TextTable* texts = &TextTable::Italian();
 
 int Fail(const std::string& message) {
-  std::cerr << "rotolamento: " << message << "\n"
-            << "try 'rotolamento --help'\n";
+  std::cerr << "rotolamento: " << message << "\n" << texts->Utf8(TextId::kCommandTryHelp) << "\n";
   return kExitUsage;
 }
+int Fail(const Message& message) { return Fail(Worded(*texts, message)); }
 
 // A file given on the command line, read whole: its text, or the message why it cannot be.
 struct FileText {
   std::string text;
-  std::optional<std::string> problem;
+  std::optional<Message> problem;
 };
 
-FileText ReadGivenFile(const std::string& file, const std::string& what, std::uintmax_t max_bytes,
-                       const std::string& max_words) {
+// The messages about one kind of file, each naming it as {file}.
+struct FileMessages {
+  TextId unreadable;
+  TextId not_regular;
+  TextId too_large;
+};
+
+FileText ReadGivenFile(const std::string& file, const FileMessages& says, std::uintmax_t max_bytes) {
+  const Message unreadable{says.unreadable, {{"file", file}}};
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) return {{}, "cannot read the " + what + " '" + file + "'"};
-  if (!std::filesystem::is_regular_file(status)) return {{}, "the " + what + " '" + file + "' is not a regular file"};
-  if (std::filesystem::file_size(file, error) > max_bytes) {
-    return {{}, "the " + what + " '" + file + "' is larger than " + max_words};
-  }
+  if (!std::filesystem::exists(status)) return {{}, unreadable};
+  if (!std::filesystem::is_regular_file(status)) return {{}, Message{says.not_regular, {{"file", file}}}};
+  if (std::filesystem::file_size(file, error) > max_bytes) return {{}, Message{says.too_large, {{"file", file}}}};
   // Read straight into its string: the text is all the memory a file takes.
-  const std::string unreadable = "cannot read the " + what + " '" + file + "'";
   std::ifstream in(file, std::ios::binary);
   in.seekg(0, std::ios::end);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
@@ -65,25 +70,23 @@ FileText ReadGivenFile(const std::string& file, const std::string& what, std::ui
   return read;
 }
 
-// Reads and checks the translation file whole: every fault named by its line, exit code 2.
+// Reads and checks the translation file whole, over the language of --lang: every fault named
+// by its line in that language, exit code 2.
 int ChooseTexts(const CommandLine& cl) {
   texts = &TextTable::Builtin(cl.language);
   if (!cl.lang_file) return kExitNormal;
   const std::string& file = *cl.lang_file;
-  const FileText read = ReadGivenFile(file, "translation file", kMaxTranslationBytes, "1 MB");
+  const FileText read = ReadGivenFile(
+      file, {TextId::kLangFileCannotRead, TextId::kLangFileNotRegular, TextId::kLangFileTooLarge}, kMaxTranslationBytes);
   if (read.problem) return Fail(*read.problem);
   static Translation translation;
-  translation = CheckTranslation(read.text, file);
+  translation = CheckTranslation(read.text, *texts, file);
   if (!translation.faults.empty()) {
-    for (const TranslationFault& fault : translation.faults) {
-      std::cerr << "rotolamento: " << file;
-      if (fault.line > 0) std::cerr << ":" << fault.line;
-      std::cerr << ": " << fault.message << "\n";
-    }
+    for (const TranslationFault& fault : translation.faults) std::cerr << "rotolamento: " << fault.message << "\n";
     return kExitUsage;
   }
-  if (const std::string warning = MissingKeysWarning(translation.missing); !warning.empty()) {
-    std::cerr << "rotolamento: " << file << ": " << warning << "\n";
+  if (const std::string warning = MissingKeysWarning(*texts, file, translation.missing); !warning.empty()) {
+    std::cerr << "rotolamento: " << warning << "\n";
   }
   texts = &*translation.table;
   return kExitNormal;
@@ -92,7 +95,9 @@ int ChooseTexts(const CommandLine& cl) {
 int RunHeadless(const CommandLine& cl) {
   std::string text = cl.keys;
   if (cl.keys_file) {
-    const FileText read = ReadGivenFile(*cl.keys_file, "key file", kMaxKeyFileBytes, "16 MB");
+    const FileText read = ReadGivenFile(
+        *cl.keys_file, {TextId::kCommandCannotRead, TextId::kCommandNotAFile, TextId::kCommandKeyFileTooLarge},
+        kMaxKeyFileBytes);
     if (read.problem) return Fail(*read.problem);
     text = read.text;
   }
@@ -103,7 +108,7 @@ int RunHeadless(const CommandLine& cl) {
     return Fail(e.message);
   }
   if (const auto why = PrepareOutFolder(cl.out_dir)) {
-    return Fail("cannot use '" + Shortened(cl.out_dir) + "' as the output directory: " + *why);
+    return Fail(Message{TextId::kCommandOutFolder, {{"folder", Shortened(cl.out_dir)}, {"why", *why}}});
   }
 
   HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
@@ -140,7 +145,7 @@ int Run(const CommandLine& cl) {
     host->SetSetupProvider({});  // it reads the run's state, gone now
     return exit_code;
   } catch (const std::bad_alloc&) {
-    std::cerr << "rotolamento: out of memory" << std::endl;
+    std::cerr << "rotolamento: " << texts->Utf8(TextId::kCommandOutOfMemory) << std::endl;
     return kExitFailure;
   }
 }
@@ -149,16 +154,18 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  texts = &TextTable::Builtin(MessageLanguage(args));
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);
   } catch (const CommandLineError& e) {
-    return Fail(e.message);
+    return Fail(CommandLineErrorText(*texts, e));
   }
+  texts = &TextTable::Builtin(cl.language);
   switch (cl.action) {
     case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
     case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
-    case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(); return kExitNormal;
+    case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(*texts); return kExitNormal;
     case CommandLine::Action::kListSetups:
       std::cout << SetupListText(TextTable::Builtin(cl.language));
       return kExitNormal;

@@ -165,7 +165,7 @@ TEST_F(Endings, AnOutputFolderThatCannotBeUsedIsAUsageErrorAndMakesNothing) {
   if (::geteuid() != 0) cases.push_back({"closed/x", "Permission denied"});  // root enters any folder
   const std::vector<std::string> before = Names(run_);
   for (const Case& c : cases) {
-    EXPECT_EQ(Run({"--headless", "--out", c.out, "--keys", "E shot:a"}), 2) << c.out.substr(0, 40);
+    EXPECT_EQ(Run({"--lang", "en", "--headless", "--out", c.out, "--keys", "E shot:a"}), 2) << c.out.substr(0, 40);
     const std::string err = Err();
     EXPECT_EQ(err.rfind("rotolamento: cannot use '", 0), 0u) << err;
     EXPECT_NE(err.find("as the output directory: " + c.reason + "\n"), std::string::npos) << err;

@@ -15,7 +15,7 @@ std::optional<std::string> Recorder::Start(const FrameView& on_view, long long n
     if (!gif_file_.Open(target->gif_path, &error) || !csv_file_.Open(target->csv_path, &error)) {
       gif_file_.Discard();
       csv_file_.Discard();
-      return "cannot write " + error;
+      return std::string(kCannotWrite) + error;
     }
     target_ = std::move(target);
     clip_ = std::make_unique<GifClip>([this](std::span<const std::uint8_t> bytes) { return gif_file_.Write(bytes); });
@@ -66,20 +66,20 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
       stopped.files.csv = std::move(csv_text_);
     } else if (clip_->Failed()) {
       const std::string& why = gif_file_.Error();
-      stopped.error = "cannot write " + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
+      stopped.error = std::string(kCannotWrite) + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
     } else if (!csv_file_.Error().empty()) {
-      stopped.error = "cannot write " + csv_file_.Error();
+      stopped.error = std::string(kCannotWrite) + csv_file_.Error();
     } else {
       std::string error;
       StagedFile* const files[] = {&gif_file_, &csv_file_};
-      if (!CommitFiles(files, target_->overwrite, &error)) stopped.error = "cannot write " + error;
+      if (!CommitFiles(files, target_->overwrite, &error)) stopped.error = std::string(kCannotWrite) + error;
     }
   } catch (const std::bad_alloc&) {
     stopped.files = {};
     stopped.error.reset();
     try {
       stopped.error =
-          "cannot write " + (target_ ? target_->gif_path : std::string("the recording")) + ": not enough memory";
+          std::string(kCannotWrite) + (target_ ? target_->gif_path : std::string("the recording")) + ": not enough memory";
     } catch (const std::bad_alloc&) {
     }
   }

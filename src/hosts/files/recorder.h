@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/files/csv_writer.h"
@@ -50,6 +51,8 @@ struct RecordingTarget {
 class Recorder {
  public:
   static constexpr const char* kTimeColumn = "t_ms";
+  // Every error of Start and Stop begins so, followed by the file and the system's reason.
+  static constexpr std::string_view kCannotWrite = "cannot write ";
 
   Recorder() = default;
   ~Recorder();

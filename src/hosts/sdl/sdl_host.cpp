@@ -21,6 +21,8 @@
 #include "hosts/sdl/sdl_keymap.h"
 #include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/sdl_window.h"
+#include "text/message.h"
+#include "text/text_table.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -57,6 +59,7 @@ class SdlHost final : public WindowHost {
   }
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
+  void UseTexts(const TextTable& texts) override { texts_ = &texts; }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
@@ -221,7 +224,8 @@ class SdlHost final : public WindowHost {
       std::cerr << "rotolamento: " << EndingSignalLine(signal_number) << std::endl;
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
-    std::cerr << "rotolamento: the display refused the window (X error " << x_error << ")" << std::endl;
+    std::cerr << "rotolamento: " << Worded(*texts_, {TextId::kWindowDisplayRefused, {{"code", std::to_string(x_error)}}})
+              << std::endl;
     throw ProgramEnd{1};
   }
 
@@ -230,10 +234,7 @@ class SdlHost final : public WindowHost {
     if (!recorder_.On()) return;
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-      std::cerr << "rotolamento: "
-                << (stopped.error ? *stopped.error
-                                  : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv")
-                << std::endl;
+      std::cerr << "rotolamento: " << Worded(*texts_, Outcome(stopped)) << std::endl;
     } catch (...) {  // the files are written; only the line could not be made
     }
   }
@@ -246,9 +247,21 @@ class SdlHost final : public WindowHost {
   // The title changes by itself while recording or announcing a file.
   bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
 
-  void Announce(const std::string& message) {
-    std::cerr << "rotolamento: " << message << std::endl;
-    notice_ = message;
+  // How a recording ended, to tell.
+  Message Outcome(const Recorder::Stopped& stopped) const {
+    if (stopped.error) return RecordingFault(*stopped.error);
+    return {TextId::kWindowSavedRecording, {{"gif", recording_base_ + ".gif"}, {"csv", recording_base_ + ".csv"}}};
+  }
+
+  // The recorder names the file it could not write and the system's reason after its own words.
+  static Message RecordingFault(std::string_view error) {
+    if (error.starts_with(Recorder::kCannotWrite)) error.remove_prefix(Recorder::kCannotWrite.size());
+    return {TextId::kWindowCannotWrite, {{"file", std::string(error)}}};
+  }
+
+  void Announce(const Message& message) {
+    notice_ = Worded(*texts_, message);
+    std::cerr << "rotolamento: " << notice_ << std::endl;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
   }
@@ -259,7 +272,7 @@ class SdlHost final : public WindowHost {
     std::string text = setup_provider_();
     if (palette_ == PaletteChoice::kProjector) text += std::string(text.empty() ? "" : " ") + "palette=projector";
     std::cout << text << std::endl;
-    notice_ = "set-up: " + text;
+    notice_ = Worded(*texts_, {TextId::kWindowSetup, {{"setup", text}}});
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
   }
@@ -269,9 +282,9 @@ class SdlHost final : public WindowHost {
     std::string title = "Rotolamento";
     if (recorder_.On()) {
       const long long s = recorder_.ElapsedMs(NowMs()) / 1000;
-      char clock[64];
-      std::snprintf(clock, sizeof clock, " - recording %lld:%02lld", s / 60, s % 60);
-      title += clock;
+      char clock[32];
+      std::snprintf(clock, sizeof clock, "%lld:%02lld", s / 60, s % 60);
+      title += " - " + Worded(*texts_, {TextId::kWindowRecording, {{"clock", clock}}});
     }
     if (notice_until_ > Clock::now()) title += " - " + notice_;
     if (title != title_) window_->SetTitle(title_ = title);
@@ -285,24 +298,19 @@ class SdlHost final : public WindowHost {
     // The names are taken now, so the files grow under them (as NAME.gif.partial) while recording.
     recording_base_ = FreeBaseName({".gif", ".csv", ".gif.partial", ".csv.partial"});
     if (recording_base_.empty()) {
-      Announce("cannot record: no free name in the current directory");
+      Announce({TextId::kWindowNoFreeName, {}});
       return;
     }
     const RecordingTarget target{recording_base_ + ".gif", recording_base_ + ".csv", Overwrite::kRefused};
     if (const auto error = recorder_.Start(window_ ? Shown(latest_) : FrameView{}, NowMs(), target)) {
-      Announce(*error);
+      Announce(RecordingFault(*error));
       return;
     }
     UpdateTitle();
   }
 
   void StopRecording() {
-    const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-    if (stopped.error) {
-      Announce(*stopped.error);
-    } else {
-      Announce("saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
-    }
+    Announce(Outcome(recorder_.Stop(NowMs())));
   }
 
   void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
@@ -460,7 +468,8 @@ class SdlHost final : public WindowHost {
   Recorder recorder_;
   std::string recording_base_;         // the names the recording on takes
   std::string title_ = "Rotolamento";  // as the window has it
-  std::string notice_;                 // the last file written, or why it was not
+  const TextTable* texts_ = &TextTable::Italian();  // the program's, for the notices
+  std::string notice_;                              // the last file written, or why it was not
   Clock::time_point notice_until_{};
 };
 

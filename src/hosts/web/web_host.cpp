@@ -289,6 +289,7 @@ constexpr PageText kPageTexts[] = {
     {"copyByHand", TextId::kPageCopyByHand},
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
+    {"exerciseRefused", TextId::kPageExerciseRefused},
 };
 
 // The languages of the menu, each named in its own language.

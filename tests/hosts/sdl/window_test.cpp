@@ -481,18 +481,18 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   std::this_thread::sleep_for(500ms);
 
   key("shift+F12");
-  EXPECT_NE(AwaitName(display_, window, "recording 0:0").find("Rotolamento - recording 0:0"), std::string::npos);
+  EXPECT_NE(AwaitName(display_, window, "registrazione 0:0").find("Rotolamento - registrazione 0:0"), std::string::npos);
   key("e");  // the velocity entry: a new picture in the recording
   std::this_thread::sleep_for(1500ms);
   key("shift+F12");
-  const std::string saved = AwaitName(display_, window, "saved");
-  EXPECT_EQ(saved, "Rotolamento - saved rotolamento-001.gif and rotolamento-001.csv");
+  const std::string saved = AwaitName(display_, window, "salvati");
+  EXPECT_EQ(saved, "Rotolamento - salvati rotolamento-001.gif e rotolamento-001.csv");
   key("F12");
-  EXPECT_EQ(AwaitName(display_, window, ".png"), "Rotolamento - saved rotolamento-001.png");
+  EXPECT_EQ(AwaitName(display_, window, ".png"), "Rotolamento - salvato rotolamento-001.png");
 
   // Recording when the program ends: both files are still written.
   key("shift+F12");
-  AwaitName(display_, window, "recording");
+  AwaitName(display_, window, "registrazione");
   for (const char* k : {"Return", "Escape", "u"}) {  // still velocities, back to the title, end
     std::this_thread::sleep_for(300ms);
     key(k);
@@ -585,13 +585,13 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     };
     std::this_thread::sleep_for(500ms);
     key("shift+F12");
-    ASSERT_NE(AwaitName(display_, window, "recording").find("recording"), std::string::npos);
+    ASSERT_NE(AwaitName(display_, window, "registrazione").find("registrazione"), std::string::npos);
     key("e");
     std::this_thread::sleep_for(1000ms);
     c.end(window);
     EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
     const std::string err = testing::ReadFile(out + ".err");
-    EXPECT_NE(err.find("rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n" + std::string(c.line)),
+    EXPECT_NE(err.find("rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n" + std::string(c.line)),
               std::string::npos)
         << err;
     const std::string file = testing::ReadFile((run / "rotolamento-001.gif").string());
@@ -603,21 +603,22 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
   }
 }
 
-// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason.
+// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason, in the
+// language of the run.
 TEST_F(WindowRun, FilesThatCannotBeMadeAreAnnouncedWithTheReason) {
   const std::string out = (dir_ / "program.out").string();
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, WindowEnvironment(display_), out, "/proc");
+  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM, "--lang", "de"}, WindowEnvironment(display_), out, "/proc");
   const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   ASSERT_TRUE(found.has_value()) << testing::ReadFile(out + ".err");
   const std::string window = found->substr(0, found->find('\n'));
   std::this_thread::sleep_for(500ms);
   testing::RunCommand(X11("xdotool key --window " + window + " F12"), 10s);
-  EXPECT_EQ(AwaitName(display_, window, "cannot"),
-            "Rotolamento - cannot save the picture in the current directory: rotolamento-001.png: No such file or "
-            "directory");
+  EXPECT_EQ(AwaitName(display_, window, "Bild kann"),
+            "Rotolamento - das Bild kann im aktuellen Ordner nicht gespeichert werden: rotolamento-001.png: No such "
+            "file or directory");
   testing::RunCommand(X11("xdotool key --window " + window + " shift+F12"), 10s);
-  EXPECT_EQ(AwaitName(display_, window, "cannot write"),
-            "Rotolamento - cannot write rotolamento-001.gif: No such file or directory");
+  EXPECT_EQ(AwaitName(display_, window, "Schreiben"),
+            "Rotolamento - Schreiben nicht möglich: rotolamento-001.gif: No such file or directory");
   EndWithU(window);
 }
 
