@@ -320,9 +320,11 @@ enum class TextId : std::uint16_t {
   kSetupErrorNotALanguage,
   kSetupErrorNotAnExample,
   kPageExerciseRefused,
+  kCommandEndedBySignal,
+  kWindowDisplayLost,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 313;
+inline constexpr std::size_t kTextCount = 315;
 
 }  // namespace rotolamento

@@ -318,6 +318,8 @@ const BuiltinTexts kGermanTexts = {{
     "{field}: {value} ist keine Sprache des Programms ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
     "{value} ist weder eine Einstellung noch ein Beispiel ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
     "Ungültige Übungsserie in der Adresse (eine Zahl von 0 bis 999999):",  // PAGE_EXERCISE_REFUSED
+    "beendet durch {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "die Verbindung zur Anzeige ist abgebrochen",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -318,6 +318,8 @@ const BuiltinTexts kEnglishTexts = {{
     "{field}: {value} is not a language of the program ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
     "{value} is neither a set-up nor an example ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
     "Series of exercises refused in the address (a number from 0 to 999999):",  // PAGE_EXERCISE_REFUSED
+    "ended by {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "the connection to the display was lost",  // WINDOW_DISPLAY_LOST
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -318,6 +318,8 @@ const BuiltinTexts kSpanishTexts = {{
     "{field}: {value} no es un idioma del programa ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
     "{value} no es ni una configuración ni un ejemplo ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
     "Serie de ejercicios no válida en la dirección (un número de 0 a 999999):",  // PAGE_EXERCISE_REFUSED
+    "terminado por {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "se ha perdido la conexión con la pantalla",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

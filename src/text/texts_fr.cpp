@@ -318,6 +318,8 @@ const BuiltinTexts kFrenchTexts = {{
     "{field} : {value} n'est pas une langue du programme ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
     "{value} n'est ni une configuration ni un exemple ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
     "Série d'exercices refusée dans l'adresse (un nombre de 0 à 999999) :",  // PAGE_EXERCISE_REFUSED
+    "arrêté par {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "la connexion à l'affichage a été perdue",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

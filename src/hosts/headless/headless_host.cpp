@@ -10,6 +10,7 @@
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/png_writer.h"
 #include "hosts/files/snapshot_json.h"
+#include "text/message.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -56,7 +57,8 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool pol
   const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !polled && !pointer->Empty()); };
   if (const int signal_number = EndingSignal()) {
     EndRecording();
-    std::fputs(("rotolamento: " + EndingSignalLine(signal_number) + "\n").c_str(), stderr);
+    const Message line{TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}};
+    std::fputs(("rotolamento: " + Worded(*texts_, line) + "\n").c_str(), stderr);
     throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
   }
   while (ScriptItem* item = CurrentItem()) {

@@ -4,17 +4,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace rotolamento {
 namespace {
 
 void (*lost_handler)() noexcept = nullptr;
 int first_error = 0;
+std::string& LostLine() {
+  static std::string line = "rotolamento: the connection to the display was lost\n";
+  return line;
+}
 
 // Xlib ends the program when this returns, so it ends it itself, once the files are kept.
 int OnConnectionLost(Display* /*display*/) {
   if (lost_handler != nullptr) lost_handler();
-  std::fputs("rotolamento: the connection to the display was lost\n", stderr);
+  std::fputs(LostLine().c_str(), stderr);
   std::fflush(nullptr);
   std::_Exit(1);
 }
@@ -31,6 +36,8 @@ void WatchXDisplay(void (*on_lost)() noexcept) {
   XSetIOErrorHandler(&OnConnectionLost);
   XSetErrorHandler(&OnError);
 }
+
+void SetDisplayLostLine(std::string line) { LostLine() = std::move(line); }
 
 int XErrorNoted() { return first_error; }
 

@@ -59,7 +59,10 @@ class SdlHost final : public WindowHost {
   }
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
-  void UseTexts(const TextTable& texts) override { texts_ = &texts; }
+  void UseTexts(const TextTable& texts) override {
+    texts_ = &texts;
+    SetDisplayLostLine("rotolamento: " + texts.Utf8(TextId::kWindowDisplayLost) + "\n");
+  }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
@@ -221,7 +224,8 @@ class SdlHost final : public WindowHost {
     if (signal_number == 0 && x_error == 0) return;
     if (recorder_.On()) StopRecording();
     if (signal_number != 0) {
-      std::cerr << "rotolamento: " << EndingSignalLine(signal_number) << std::endl;
+      const Message line{TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}};
+      std::cerr << "rotolamento: " << Worded(*texts_, line) << std::endl;
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
     std::cerr << "rotolamento: " << Worded(*texts_, {TextId::kWindowDisplayRefused, {{"code", std::to_string(x_error)}}})

@@ -275,10 +275,10 @@ class WindowRun : public ::testing::Test {
 
   // The program may be gone before the key's release reaches the window, so xdotool's own
   // outcome says nothing.
-  void EndWithU(const std::string& window) {
+  void EndWithU(const std::string& window, const std::string& last_line = "tesina terminata.\n") {
     testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
     EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
-    EXPECT_EQ(testing::ReadFile(Output()), "tesina terminata.\n") << testing::ReadFile(Output() + ".err");
+    EXPECT_EQ(testing::ReadFile(Output()), last_line) << testing::ReadFile(Output() + ".err");
   }
 
   // Screenshots of the window until one shows no faults, for up to 10 s: the last faults.
@@ -557,18 +557,18 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     return [this, signal_number](const std::string& /*window*/) { program_.Signal(signal_number); };
   };
   const Case cases[] = {
-      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: ended by SIGTERM\n"},
-      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: ended by SIGINT\n"},
-      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: ended by SIGHUP\n"},
-      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: ended by SIGQUIT\n"},
+      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: terminato da SIGTERM\n"},
+      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: terminato da SIGINT\n"},
+      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: terminato da SIGHUP\n"},
+      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: terminato da SIGQUIT\n"},
       {"the window destroyed by another client",
        [this](const std::string& window) { EXPECT_TRUE(testing::DestroyXWindow(display_, window)); }, 1,
-       "rotolamento: the display refused the window (X error 3)\n"},
+       "rotolamento: lo schermo ha rifiutato la finestra (errore X 3)\n"},
       {"the connection killed",
        [this](const std::string& window) { testing::RunCommand(X11("xdotool windowkill " + window), 10s); }, 1,
-       "rotolamento: the connection to the display was lost\n"},
+       "rotolamento: la connessione allo schermo si è interrotta\n"},
       {"the X server gone", [this](const std::string& /*window*/) { xvfb_.Kill(); }, 1,
-       "rotolamento: the connection to the display was lost\n"},
+       "rotolamento: la connessione allo schermo si è interrotta\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -619,7 +619,7 @@ TEST_F(WindowRun, FilesThatCannotBeMadeAreAnnouncedWithTheReason) {
   testing::RunCommand(X11("xdotool key --window " + window + " shift+F12"), 10s);
   EXPECT_EQ(AwaitName(display_, window, "Schreiben"),
             "Rotolamento - Schreiben nicht möglich: rotolamento-001.gif: No such file or directory");
-  EndWithU(window);
+  EndWithU(window, "Programm beendet.\n");
 }
 
 // No window manager answers a request for full screen: the window must cover the screen by
