@@ -132,9 +132,30 @@ std::vector<PlacedPiece> LayOutLine(const TextTable& text, const Legend& legend,
   return placed;
 }
 
+namespace {
+
+// How far a line goes down for the marks over its accented capitals (É, Ü) to stay inside the
+// bar: the bars have two rows over a capital, and the marks stand a blank row above it.
+int DropForMarks(const std::vector<PlacedPiece>& pieces) {
+  const RenderedFont& font = RenderedFontFor(kLegendFont, kLegendSize);
+  const int room = font.glyphs[static_cast<unsigned char>('E')].min_dy - 2;
+  int top = room;
+  for (const PlacedPiece& piece : pieces) {
+    for (const char c : piece.text) {
+      const RenderedGlyph& glyph = font.glyphs[static_cast<unsigned char>(c)];
+      if (static_cast<unsigned char>(c) >= 0x80 && !glyph.ink.empty()) top = std::min(top, glyph.min_dy);
+    }
+  }
+  return room - top;
+}
+
+}  // namespace
+
 void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const std::string> numbers) {
   for (const LegendLine& line : legend.lines) {
-    for (const PlacedPiece& piece : LayOutLine(text, legend, line, numbers)) {
+    const std::vector<PlacedPiece> pieces = LayOutLine(text, legend, line, numbers);
+    const int y = line.y + DropForMarks(pieces);
+    for (const PlacedPiece& piece : pieces) {
       g.SetColor(piece.colour);
       double pen = piece.x;
       std::size_t start = 0;
@@ -147,12 +168,12 @@ void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::s
         if (arrow) {
           g.SetTextStyle(kArrowFont, 0, 1);
           for (const char c : run) {
-            g.OutTextXY(PixelOf(pen) + 1, line.y, std::string_view(&c, 1));
+            g.OutTextXY(PixelOf(pen) + 1, y, std::string_view(&c, 1));
             pen += kArrowAdvance;
           }
         } else {
           g.SetTextStyle(kLegendFont, 0, kLegendSize);
-          g.OutTextAt(pen, line.y, run);
+          g.OutTextAt(pen, y, run);
           pen += TextAdvance(kLegendFont, kLegendSize, run);
         }
         start = end;

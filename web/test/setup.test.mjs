@@ -69,13 +69,21 @@ test('#setup= opens its animation; "Copia link" and "Copia set-up" give back the
   await context.close();
 });
 
-test('a bad #setup= is named in the page, which starts at the title without the copy buttons', async () => {
+test('a bad #setup= is named in the page, in its language, which starts at the title without the copy buttons', async () => {
   const context = await shared.browser.createBrowserContext();
   const page = await web.openPage(context, `${shared.server.url}#setup=v=20,0;speed=0,3`);
   await web.expectNative(page, native.title, 'the title');
   assert.equal(await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent.replace(/Chiudi$/, ''))),
-               'Set-up non valido nell\'indirizzo: speed: 0 is not in 1..99');
+               'Set-up non valido nell\'indirizzo: speed: 0 non è tra 1 e 99');
   assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
+  // The same in German, as --lang de --setup words it.
+  const german = await web.openPage(context, `${shared.server.url}?lang=de#setup=v=20,0;speed=0,3`);
+  await german.waitForFunction(() => window.rotolamento.language === 'de' && window.rotolamento.message !== '',
+                               { timeout: 20000 });
+  const said = spawnSync(web.program, ['--lang', 'de', '--setup', 'v=20,0 speed=0,3'], { encoding: 'utf8' }).stderr;
+  assert.equal(said.split('\n')[0], 'rotolamento: ungültige Einstellung: speed: 0 liegt nicht zwischen 1 und 99');
+  assert.equal(await german.evaluate(() => window.rotolamento.message),
+               'Ungültige Einstellung in der Adresse: speed: 0 liegt nicht zwischen 1 und 99');
   await context.close();
 });
 
