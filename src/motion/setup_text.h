@@ -55,8 +55,8 @@ struct RunSetup {
 
 // What can be wrong with a set-up; the program words each from its language's table.
 enum class SetupFault {
-  kTooLong,          // over 1000 characters
-  kNotAField,        // `value`: the part that is no field
+  kTooLong,    // over 1000 characters
+  kNotAField,  // `value`: the part that is no field
   kGivenTwice,
   kVersion,          // `value`: not version 1
   kNotTwoNumbers,    // `value`; `form` names the two: "C,K"

@@ -4,8 +4,8 @@
 
 #include "hosts/headless/key_script.h"
 #include "motion/setup_examples.h"
-#include "platform/shown_token.h"
 #include "shell/setup_message.h"
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -46,8 +46,7 @@ Language MessageLanguage(const std::vector<std::string>& args) {
 
 std::uint32_t ExerciseSeedOf(const std::string& text) {
   const bool digits = !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits)
-    throw CommandLineError(TextId::kCommandExerciseSeries, {{"value", ShownToken(text)}});
+  if (!digits) throw CommandLineError(TextId::kCommandExerciseSeries, {{"value", ShownToken(text)}});
   return static_cast<std::uint32_t>(std::stoul(text));
 }
 
@@ -76,9 +75,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return cl;
     }
     if (arg == "--lang-template") {
-      lang_template = true;  // in the language of --lang, wherever it stands
+      lang_template = true;  // after every option, so that a translation file given is checked too
     } else if (arg == "--list-setups") {
-      list_setups = true;  // likewise
+      list_setups = true;  // in the language of --lang, wherever it stands
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--keys" || arg == "--keys-file") {
@@ -154,8 +153,9 @@ constexpr HelpRow kOptions[] = {
                     "--help and the manual page stay in English"},
     {"--lang-file FILE", "the texts of a translation file of KEY=TEXT lines over the language of --lang, "
                          "checked whole before the program starts; a key left out keeps that language's text"},
-    {"--lang-template", "print the texts of the language of --lang as a translation file to start from, each "
-                        "under a comment naming its screen and its room"},
+    {"--lang-template", "print the texts of the language of --lang (with --lang-file, those of the file, "
+                        "checked first) as a translation file to start from, each under a comment naming its "
+                        "screen and its room"},
     {"--setup SETUP", "start straight in the animation of a set-up: an example's name or fields such as "
                       "\"v=20,0 point=0,-60 hide=fixed-frame\" (docs/setups.md); Shift+F9 in the window "
                       "prints the one on view"},

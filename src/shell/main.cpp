@@ -1,7 +1,6 @@
 // Program entry: the window by default, or a headless run with a key script.
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/out_folder.h"
+#include "hosts/files/standard_streams.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
@@ -18,22 +18,26 @@
 #include "shell/program.h"
 #include "shell/run_setup.h"
 #include "shell/translation_check.h"
+#include "text/shown_token.h"
 
 namespace {
 
 using namespace rotolamento;
 
 constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
+// The longest name a run gives a file in its folder: a script's name, ".json", and a temporary's suffix.
+constexpr std::size_t kLongestFileName = kMaxFileName + std::string_view(".json").size() + kLongestTemporarySuffix;
 
-// A path as a message shows it: at most 100 characters.
-std::string Shortened(const std::string& path) { return path.size() <= 100 ? path : path.substr(0, 97) + "..."; }
+// A path as a message shows it.
+std::string Shown(const std::string& path) { return ShownToken(path, kMaxShownPath); }
 
 // The table a run's texts and messages come from; a translation file's lives as long as the
 // program.
 const TextTable* texts = &TextTable::Italian();
 
 int Fail(const std::string& message) {
-  std::cerr << "rotolamento: " << message << "\n" << texts->Utf8(TextId::kCommandTryHelp) << "\n";
+  PrintError(message);
+  PrintError(texts->Utf8(TextId::kCommandTryHelp));
   return kExitUsage;
 }
 int Fail(const Message& message) { return Fail(Worded(*texts, message)); }
@@ -52,12 +56,14 @@ struct FileMessages {
 };
 
 FileText ReadGivenFile(const std::string& file, const FileMessages& says, std::uintmax_t max_bytes) {
-  const Message unreadable{says.unreadable, {{"file", file}}};
+  const Message unreadable{says.unreadable, {{"file", Shown(file)}}};
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (!std::filesystem::exists(status)) return {{}, unreadable};
-  if (!std::filesystem::is_regular_file(status)) return {{}, Message{says.not_regular, {{"file", file}}}};
-  if (std::filesystem::file_size(file, error) > max_bytes) return {{}, Message{says.too_large, {{"file", file}}}};
+  if (!std::filesystem::is_regular_file(status)) return {{}, Message{says.not_regular, {{"file", Shown(file)}}}};
+  if (std::filesystem::file_size(file, error) > max_bytes) {
+    return {{}, Message{says.too_large, {{"file", Shown(file)}}}};
+  }
   // Read straight into its string: the text is all the memory a file takes.
   std::ifstream in(file, std::ios::binary);
   in.seekg(0, std::ios::end);
@@ -76,17 +82,18 @@ int ChooseTexts(const CommandLine& cl) {
   texts = &TextTable::Builtin(cl.language);
   if (!cl.lang_file) return kExitNormal;
   const std::string& file = *cl.lang_file;
-  const FileText read = ReadGivenFile(
-      file, {TextId::kLangFileCannotRead, TextId::kLangFileNotRegular, TextId::kLangFileTooLarge}, kMaxTranslationBytes);
+  const FileText read =
+      ReadGivenFile(file, {TextId::kLangFileCannotRead, TextId::kLangFileNotRegular, TextId::kLangFileTooLarge},
+                    kMaxTranslationBytes);
   if (read.problem) return Fail(*read.problem);
   static Translation translation;
-  translation = CheckTranslation(read.text, *texts, file);
+  translation = CheckTranslation(read.text, *texts, Shown(file));
   if (!translation.faults.empty()) {
-    for (const TranslationFault& fault : translation.faults) std::cerr << "rotolamento: " << fault.message << "\n";
+    for (const TranslationFault& fault : translation.faults) PrintError(fault.message);
     return kExitUsage;
   }
-  if (const std::string warning = MissingKeysWarning(*texts, file, translation.missing); !warning.empty()) {
-    std::cerr << "rotolamento: " << warning << "\n";
+  if (const std::string warning = MissingKeysWarning(*texts, Shown(file), translation.missing); !warning.empty()) {
+    PrintError(warning);
   }
   texts = &*translation.table;
   return kExitNormal;
@@ -107,11 +114,11 @@ int RunHeadless(const CommandLine& cl) {
   } catch (const KeyScriptError& e) {
     return Fail(e.message);
   }
-  if (const auto why = PrepareOutFolder(cl.out_dir)) {
-    return Fail(Message{TextId::kCommandOutFolder, {{"folder", Shortened(cl.out_dir)}, {"why", *why}}});
+  if (const auto why = PrepareOutFolder(cl.out_dir, kLongestFileName)) {
+    return Fail(Message{TextId::kCommandOutFolder, {{"folder", Shown(cl.out_dir)}, {"why", *why}}});
   }
 
-  HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
+  HeadlessHost host(std::move(script), cl.out_dir, [](std::string_view line) { return PrintOut(line); });
   host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.texts = texts;
@@ -121,9 +128,11 @@ int RunHeadless(const CommandLine& cl) {
   options.recording_columns = &MotionRecordingColumns;
   options.setup = cl.setup;
   try {
-    return RunProgram(host, options);
+    const int exit_code = RunProgram(host, options);
+    host.EndRecording();  // a recording the program's end left on: its failure is the run's
+    return exit_code;
   } catch (const SnapshotError& e) {
-    std::cerr << "rotolamento: " << e.message << std::endl;
+    PrintError(e.message);
     return kExitFailure;
   }
 }
@@ -143,35 +152,60 @@ int Run(const CommandLine& cl) {
     options.recording_columns = &MotionRecordingColumns;
     const int exit_code = RunProgram(*host, options);
     host->SetSetupProvider({});  // it reads the run's state, gone now
-    return exit_code;
+    const bool recordings_kept = host->FinishRecordings();
+    return exit_code == kExitNormal && !recordings_kept ? kExitFailure : exit_code;
   } catch (const std::bad_alloc&) {
-    std::cerr << "rotolamento: " << texts->Utf8(TextId::kCommandOutOfMemory) << std::endl;
+    PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
     return kExitFailure;
   }
 }
 
-}  // namespace
+// What a print option prints; the translation file, if one is given, read and checked first.
+int Print(const CommandLine& cl) {
+  switch (cl.action) {
+    case CommandLine::Action::kHelp: PrintOut(UsageText()); break;
+    case CommandLine::Action::kVersion: PrintOut("rotolamento " ROTOLAMENTO_VERSION "\n"); break;
+    case CommandLine::Action::kLangTemplate:
+    case CommandLine::Action::kListSetups:
+      if (const int chosen = ChooseTexts(cl); chosen != kExitNormal) return chosen;
+      PrintOut(cl.action == CommandLine::Action::kLangTemplate ? TranslationTemplate(*texts) : SetupListText(*texts));
+      break;
+    case CommandLine::Action::kHeadless:
+    case CommandLine::Action::kWindow: break;
+  }
+  return kExitNormal;
+}
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommandLine(const std::vector<std::string>& args) {
   texts = &TextTable::Builtin(MessageLanguage(args));
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);
   } catch (const CommandLineError& e) {
     return Fail(CommandLineErrorText(*texts, e));
+  } catch (const std::bad_alloc&) {
+    PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
+    return kExitFailure;
   }
   texts = &TextTable::Builtin(cl.language);
-  switch (cl.action) {
-    case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
-    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
-    case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(*texts); return kExitNormal;
-    case CommandLine::Action::kListSetups:
-      std::cout << SetupListText(TextTable::Builtin(cl.language));
-      return kExitNormal;
-    case CommandLine::Action::kHeadless:
-    case CommandLine::Action::kWindow: break;
+  if (cl.action != CommandLine::Action::kHeadless && cl.action != CommandLine::Action::kWindow) {
+    try {
+      return Print(cl);
+    } catch (const std::bad_alloc&) {
+      PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
+      return kExitFailure;
+    }
   }
   CatchEndingSignals();
   return Run(cl);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything is opened: a closed stream's number is never given to a file or to the display.
+  KeepStandardStreamsOpen();
+  IgnoreWriteSignals();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return CheckedExitCode(RunCommandLine(args));
 }

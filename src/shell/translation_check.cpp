@@ -8,6 +8,7 @@
 #include "legends/screen_legends.h"
 #include "platform/text_renderer.h"
 #include "text/message.h"
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -35,11 +36,11 @@ int LastLineOf(const Translation& t, const Legend& legend, const LegendLine& lin
 // The piece of a legend line laid out with the file's texts that runs out of its bar (its text
 // in UTF-8 and how far it runs out), or nothing.
 std::optional<std::pair<std::string, int>> PieceOutOfBar(const TextTable& table, const Legend& legend,
-                                                        const LegendLine& line) {
+                                                         const LegendLine& line) {
   const std::string widest[] = {"88", "88"};  // the numbers of the top bar at their widest
   for (const PlacedPiece& piece : LayOutLine(table, legend, line, widest)) {
     const double end = piece.x + piece.ink_end;
-    if (end > line.right) return std::pair{Cp437ToUtf8(piece.text), static_cast<int>(end) - line.right};
+    if (end > line.right) return std::pair{ShownToken(Cp437ToUtf8(piece.text)), static_cast<int>(end) - line.right};
   }
   return std::nullopt;
 }

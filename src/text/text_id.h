@@ -322,9 +322,10 @@ enum class TextId : std::uint16_t {
   kPageExerciseRefused,
   kCommandEndedBySignal,
   kWindowDisplayLost,
+  kWindowKeptPartial,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 315;
+inline constexpr std::size_t kTextCount = 316;
 
 }  // namespace rotolamento

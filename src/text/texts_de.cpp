@@ -320,6 +320,7 @@ const BuiltinTexts kGermanTexts = {{
     "Ungültige Übungsserie in der Adresse (eine Zahl von 0 bis 999999):",  // PAGE_EXERCISE_REFUSED
     "beendet durch {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "die Verbindung zur Anzeige ist abgebrochen",  // WINDOW_DISPLAY_LOST
+    "das zuvor Aufgenommene bleibt in {gif} und {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -320,6 +320,7 @@ const BuiltinTexts kEnglishTexts = {{
     "Series of exercises refused in the address (a number from 0 to 999999):",  // PAGE_EXERCISE_REFUSED
     "ended by {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "the connection to the display was lost",  // WINDOW_DISPLAY_LOST
+    "what was recorded before is kept in {gif} and {csv}",  // WINDOW_KEPT_PARTIAL
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

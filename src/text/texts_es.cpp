@@ -320,6 +320,7 @@ const BuiltinTexts kSpanishTexts = {{
     "Serie de ejercicios no válida en la dirección (un número de 0 a 999999):",  // PAGE_EXERCISE_REFUSED
     "terminado por {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "se ha perdido la conexión con la pantalla",  // WINDOW_DISPLAY_LOST
+    "lo grabado antes se conserva en {gif} y {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

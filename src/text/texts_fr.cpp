@@ -320,6 +320,7 @@ const BuiltinTexts kFrenchTexts = {{
     "Série d'exercices refusée dans l'adresse (un nombre de 0 à 999999) :",  // PAGE_EXERCISE_REFUSED
     "arrêté par {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "la connexion à l'affichage a été perdue",  // WINDOW_DISPLAY_LOST
+    "ce qui a été enregistré avant reste dans {gif} et {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "text/message.h"
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -97,7 +98,7 @@ Translation ParseTranslation(std::string_view file, const TextWidth& width, cons
     }
     const std::optional<TextId> id = TextIdNamed(key);
     if (!id) {
-      faults.Add(number, TextId::kLangFileUnknownKey, {{"key", std::string(key)}});
+      faults.Add(number, TextId::kLangFileUnknownKey, {{"key", ShownToken(key)}});
       continue;
     }
     const auto index = static_cast<std::size_t>(*id);
@@ -124,7 +125,7 @@ Translation ParseTranslation(std::string_view file, const TextWidth& width, cons
       const Cp437Text cp437 = Utf8ToCp437(*code_points);
       if (cp437.unknown) {
         const std::string shown =
-            EncodeUtf8(std::u32string(1, *cp437.unknown)) + " (" + CodePointName(*cp437.unknown) + ")";
+            ShownToken(EncodeUtf8(std::u32string(1, *cp437.unknown))) + " (" + CodePointName(*cp437.unknown) + ")";
         faults.Add(number, TextId::kLangFileBadCharacter, {{"char", shown}, {"key", std::string(key)}});
         continue;
       }
@@ -155,7 +156,8 @@ std::string MissingKeysWarning(const TextTable& base, std::string_view name, con
 
 std::string TranslationTemplate(const TextTable& texts) {
   std::string out;
-  for (const TextId line : {TextId::kLangFileTemplateHead1, TextId::kLangFileTemplateHead2, TextId::kLangFileTemplateHead3})
+  for (const TextId line :
+       {TextId::kLangFileTemplateHead1, TextId::kLangFileTemplateHead2, TextId::kLangFileTemplateHead3})
     out.append(texts.Utf8(line)).append("\n");
   for (const TextEntry& e : TextEntries()) {
     out.append("\n");

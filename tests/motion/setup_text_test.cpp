@@ -89,6 +89,19 @@ TEST(SetupText, RefusesEveryBadFieldByItsNameWhatItHoldsAndWhy) {
       {"point=62,0", "point", kPointTooFar, "\"62,0\""},
       {"point=44,44", "point", kPointTooFar, "\"44,44\""},
       {"point=1,0", "point", kPointTooFar, "\"1,0\""},
+      // Far beyond the disc: refused before the distance is worked out, which would overflow.
+      {"point=50000,0", "point", kPointTooFar, "\"50000,0\""},
+      {"point=999998,999998", "point", kPointTooFar, "\"999998,999998\""},
+      {"point=65536,0", "point", kPointTooFar, "\"65536,0\""},
+      {"point=-65536,0", "point", kPointTooFar, "\"-65536,0\""},
+      {"point=0,-999998", "point", kPointTooFar, "\"0,-999998\""},
+      // One sign at most.
+      {"point=+-20,0", "point", kNotTwoNumbers, "\"+-20,0\""},
+      {"point=0,-+20", "point", kNotTwoNumbers, "\"0,-+20\""},
+      {"v=+-20,0", "v", kNotTwoNumbers, "\"+-20,0\""},
+      {"v=--20,0", "v", kNotTwoNumbers, "\"--20,0\""},
+      {"speed=++3,0", "speed", kNotTwoNumbers, "\"++3,0\""},
+      {"v=+,0", "v", kNotTwoNumbers, "\"+,0\""},
       {"vectors=yes", "vectors", kNotOnOff, "\"yes\""},
       {"values=1", "values", kNotOnOff, "\"1\""},
       {"graphs=", "graphs", kNotOnOff, "\"\""},
@@ -112,6 +125,7 @@ TEST(SetupText, RefusesEveryBadFieldByItsNameWhatItHoldsAndWhy) {
   EXPECT_EQ(std::pair(speed.low, speed.high), std::pair(0, 99));
   EXPECT_EQ(std::get<SetupError>(ParseSetup("v=1,2,3")).form, "C,K");
   EXPECT_EQ(std::get<SetupError>(ParseSetup(std::string(1001, ' '))).fault, kTooLong);
+  EXPECT_EQ(Parsed("point=-60,10").point, (SetupPoint{-60, 10}));  // 60.8 px: inside
 }
 
 }  // namespace

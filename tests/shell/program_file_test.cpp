@@ -188,7 +188,8 @@ TEST(ProgramFile, RefusesInTheLanguageOfTheRun) {
   } cases[] = {
       {"--setup speed=0,0",
        {"set-up non valido: speed: 0 non è tra 1 e 99", "bad set-up: speed: 0 is not in 1..99",
-        "configuración no válida: speed: 0 no está entre 1 y 99", "configuration refusée : speed : 0 n'est pas entre 1 et 99",
+        "configuración no válida: speed: 0 no está entre 1 y 99",
+        "configuration refusée : speed : 0 n'est pas entre 1 et 99",
         "ungültige Einstellung: speed: 0 liegt nicht zwischen 1 und 99"}},
       {"--bogus",
        {"opzione sconosciuta '--bogus'", "unknown option '--bogus'", "opción desconocida '--bogus'",
@@ -219,9 +220,26 @@ TEST(ProgramFile, RefusesInTheLanguageOfTheRun) {
   }
   // The line after a refusal of the command line points to --help, in the language too.
   EXPECT_EQ(RunProgramFile(program, "--lang de --bogus").out,
-            "rotolamento: unbekannte Option '--bogus'\nsiehe 'rotolamento --help'\n");
+            "rotolamento: unbekannte Option '--bogus'\nrotolamento: siehe 'rotolamento --help'\n");
   const auto unknown = RunProgramFile(program, "--lang xx");
-  EXPECT_EQ(unknown.out, "rotolamento: lingua sconosciuta 'xx' (it, en, es, fr, de)\nprovare 'rotolamento --help'\n");
+  EXPECT_EQ(unknown.out, "rotolamento: lingua sconosciuta 'xx' (it, en, es, fr, de)\nrotolamento: provare 'rotolamento --help'\n");
+
+  // Read and checked whatever else is asked: the print options too, wherever the option stands.
+  const std::string bad_file = " --lang-file '" + bad + "'";
+  const std::string none_file = " --lang-file '" + none + "'";
+  for (const std::string& args : {bad_file + " --list-setups", "--list-setups" + bad_file,
+                                  none_file + " --lang-template", "--lang-template" + none_file}) {
+    const auto refused = RunProgramFile(program, args);
+    EXPECT_EQ(refused.exit_code, 2) << args;
+    EXPECT_EQ(refused.out.find("rotolamento: "), 0u) << args << ": " << refused.out;
+    EXPECT_EQ(refused.out.find("cycloid"), std::string::npos) << args;
+  }
+  std::ofstream((dir / "cycloid.txt").string()) << "SETUP_EXAMPLE_CYCLOID=the cycloid\n";
+  const auto listed = RunProgramFile(program, "--list-setups --lang-file '" + (dir / "cycloid.txt").string() + "'");
+  EXPECT_EQ(listed.out.substr(listed.out.find("cycloid\t")).substr(0, 20), "cycloid\tthe cycloid\t");
+  // A set-up's language is the one a translation file is read over, and words its faults.
+  EXPECT_EQ(RunProgramFile(program, none_file + " --setup lang=en").out,
+            "rotolamento: " + none + ": cannot read the file\nrotolamento: try 'rotolamento --help'\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -164,7 +164,8 @@ TEST(Setups, TheCommandLineTakesANameOrFieldsAndRefusesABadOneByItsField) {
     const char* message;  // the start of what the error says
   } bad[] = {
       {{"--setup", "speed=0,3"}, "bad set-up: speed: 0 is not in 1..99"},
-      {{"--setup", "point=70,0"}, "bad set-up: point: \"70,0\" is not an even point less than 62 pixels from the centre"},
+      {{"--setup", "point=70,0"},
+       "bad set-up: point: \"70,0\" is not an even point less than 62 pixels from the centre"},
       {{"--setup", "lang=pt"}, "bad set-up: lang: \"pt\" is not a language of the program (it, en, es, fr, de)"},
       {{"--setup", "hide=ground"}, "bad set-up: hide: \"ground\" is not a display switch (guide, disc, "},
       {{"--setup", "cicloide"},

@@ -20,9 +20,9 @@ namespace {
 // (the same in every table), units and symbols.
 bool SameByChoice(Language language, std::string_view key) {
   static const std::set<std::pair<std::string_view, std::string_view>> same = {
-      {"en", "TITLE_RELEASE"}, {"en", "KEY_HOME"},     {"en", "KEY_END"},
-      {"en", "OPTIONS_NO"},    {"es", "OPTIONS_NO"},   {"es", "OPTIONS_ITEM_DISC"}, {"es", "DECIMAL_MARK"},
-      {"fr", "DECIMAL_MARK"},  {"de", "DECIMAL_MARK"}, {"es", "PAGE_TIME_PAUSE"}};
+      {"en", "TITLE_RELEASE"}, {"en", "KEY_HOME"},          {"en", "KEY_END"},      {"en", "OPTIONS_NO"},
+      {"es", "OPTIONS_NO"},    {"es", "OPTIONS_ITEM_DISC"}, {"es", "DECIMAL_MARK"}, {"fr", "DECIMAL_MARK"},
+      {"de", "DECIMAL_MARK"},  {"es", "PAGE_TIME_PAUSE"}};
   if (key == "KEY_ESC" || key.starts_with("LANGUAGE_NAME_")) return true;
   // Units and symbols read alike everywhere.
   if (key.starts_with("VALUES_UNIT_") || key == "GRAPH_TIME_AXIS" ||
@@ -179,7 +179,8 @@ TEST(TranslationFiles, EachKindOfFaultIsNamedByItsLine) {
 
 // What editors do to a file that is right: a byte order mark (older Notepad), Windows line ends.
 TEST(TranslationFiles, AByteOrderMarkAndWindowsLineEndsAreTaken) {
-  const Translation t = CheckTranslation("\xEF\xBB\xBFSTATUS_FREEZE=gel\r\nSTATUS_REPEAT=encore\r\n", TextTable::Italian());
+  const Translation t =
+      CheckTranslation("\xEF\xBB\xBFSTATUS_FREEZE=gel\r\nSTATUS_REPEAT=encore\r\n", TextTable::Italian());
   ASSERT_TRUE(t.table) << t.faults.front().message;
   EXPECT_EQ(t.table->Utf8(TextId::kStatusFreeze), "gel");
   EXPECT_EQ(t.table->Utf8(TextId::kStatusRepeat), "encore");
@@ -189,7 +190,8 @@ TEST(TranslationFiles, AByteOrderMarkAndWindowsLineEndsAreTaken) {
 // A file read over a language keeps that language's texts where it is silent and words its faults in
 // that language, the warning naming it.
 TEST(TranslationFiles, WhatAFileLeavesOutKeepsTheLanguageItIsReadOver) {
-  const Translation t = CheckTranslation("STATUS_FREEZE=freeze frame\r\nKEY_SPACE=  SPACE \n", TextTable::Builtin(Language::kFrench), "m.txt");
+  const Translation t = CheckTranslation("STATUS_FREEZE=freeze frame\r\nKEY_SPACE=  SPACE \n",
+                                         TextTable::Builtin(Language::kFrench), "m.txt");
   ASSERT_TRUE(t.table);
   EXPECT_EQ((*t.table)(TextId::kStatusFreeze), "freeze frame");  // a Windows line end is no part of it
   EXPECT_EQ((*t.table)(TextId::kKeySpace), "  SPACE ");          // blanks count

@@ -56,6 +56,12 @@ void Recorder::Take(const FrameView& frame, long long now_ms) {
   AddRow(cells);
 }
 
+std::string Recorder::Stopped::Line() const {
+  std::string line = error.value_or("");
+  if (!kept_gif.empty()) line += "; what was recorded before is kept in " + kept_gif + " and " + kept_csv;
+  return line;
+}
+
 Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
   Stopped stopped;
   if (!On()) return stopped;
@@ -64,11 +70,14 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
     if (!target_) {
       stopped.files.gif = std::move(gif);
       stopped.files.csv = std::move(csv_text_);
-    } else if (clip_->Failed()) {
-      const std::string& why = gif_file_.Error();
+    } else if (clip_->Failed() || !csv_file_.Error().empty()) {
+      const std::string& why = !gif_file_.Error().empty() ? gif_file_.Error() : csv_file_.Error();
       stopped.error = std::string(kCannotWrite) + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
-    } else if (!csv_file_.Error().empty()) {
-      stopped.error = std::string(kCannotWrite) + csv_file_.Error();
+      // A write that failed (a full disk, a size limit) leaves what went before it, frames and rows whole.
+      if (!why.empty()) {
+        stopped.kept_gif = gif_file_.KeepWhole();
+        stopped.kept_csv = csv_file_.KeepWhole();
+      }
     } else {
       std::string error;
       StagedFile* const files[] = {&gif_file_, &csv_file_};
@@ -78,8 +87,8 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
     stopped.files = {};
     stopped.error.reset();
     try {
-      stopped.error =
-          std::string(kCannotWrite) + (target_ ? target_->gif_path : std::string("the recording")) + ": not enough memory";
+      stopped.error = std::string(kCannotWrite) + (target_ ? target_->gif_path : std::string("the recording")) +
+                      ": not enough memory";
     } catch (const std::bad_alloc&) {
     }
   }

@@ -74,9 +74,16 @@ class Recorder {
   struct Stopped {
     RecordingFiles files;              // a recording kept in memory
     std::optional<std::string> error;  // why the files could not be written ("cannot write ...")
+    // After a write that failed while recording: the temporary files kept as far as they went whole.
+    std::string kept_gif;
+    std::string kept_csv;
+    // The error and, when they are kept, where what was recorded before it is: one line.
+    std::string Line() const;
   };
   // Ends the recording: a streamed one is finished, flushed to the disk and given both its names,
-  // or, failing that, leaves both old files as they were and no temporary file. Never throws.
+  // or, failing that, leaves both old files as they were and no temporary file; when a write failed
+  // while recording, both temporary files are kept as far as their frames and rows went whole, and
+  // the error says so. Never throws.
   Stopped Stop(long long now_ms) noexcept;
 
  private:

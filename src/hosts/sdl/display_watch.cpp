@@ -2,9 +2,10 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "hosts/files/standard_streams.h"
 
 namespace rotolamento {
 namespace {
@@ -12,16 +13,15 @@ namespace {
 void (*lost_handler)() noexcept = nullptr;
 int first_error = 0;
 std::string& LostLine() {
-  static std::string line = "rotolamento: the connection to the display was lost\n";
+  static std::string line = "the connection to the display was lost";
   return line;
 }
 
 // Xlib ends the program when this returns, so it ends it itself, once the files are kept.
 int OnConnectionLost(Display* /*display*/) {
   if (lost_handler != nullptr) lost_handler();
-  std::fputs(LostLine().c_str(), stderr);
-  std::fflush(nullptr);
-  std::_Exit(1);
+  PrintError(LostLine());
+  std::_Exit(CheckedExitCode(1));
 }
 
 int OnError(Display* /*display*/, XErrorEvent* event) {

@@ -10,7 +10,8 @@ namespace rotolamento {
 // then ends the program with a line and exit code 1; an error on a request is noted for the
 // host's loop. Harmless without an X display.
 void WatchXDisplay(void (*on_lost)() noexcept);
-// The line a lost connection ends with, in the program's language, made before it is needed.
+// The line a lost connection ends with (after "rotolamento: "), in the program's language, made
+// before it is needed.
 void SetDisplayLostLine(std::string line);
 // The code of the first X error noted, or 0.
 int XErrorNoted();

@@ -40,7 +40,8 @@ Message SaveScreenshot(const FrameView& frame) {
     const std::string base = FreeBaseName({".png", ".png.partial"});
     if (base.empty()) break;
     const std::string name = base + ".png";
-    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused, &why)) return {TextId::kWindowSaved, {{"file", name}}};
+    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused, &why))
+      return {TextId::kWindowSaved, {{"file", name}}};
     std::error_code error;
     if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
   }

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "hosts/files/ending_signals.h"
+#include "hosts/files/standard_streams.h"
 #include "hosts/sdl/display_watch.h"
 #include "hosts/sdl/picture_changes.h"
 #include "hosts/sdl/saved_files.h"
@@ -61,19 +61,25 @@ class SdlHost final : public WindowHost {
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
   void UseTexts(const TextTable& texts) override {
     texts_ = &texts;
-    SetDisplayLostLine("rotolamento: " + texts.Utf8(TextId::kWindowDisplayLost) + "\n");
+    SetDisplayLostLine(texts.Utf8(TextId::kWindowDisplayLost));
   }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
+  bool FinishRecordings() override {
+    if (recorder_.On()) StopRecording();
+    return !recording_failed_;
+  }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
     if (window_) return true;
+    // The handlers go in before the display is opened too: the video driver puts back the ones
+    // it found when it lets the display go, and Xlib's own would print the errors of a window
+    // destroyed by another client.
+    host_on_display = this;
+    WatchXDisplay(&KeepRecordingOnDisplayLost);
     window_ = SdlWindow::Open();
     if (!window_) return false;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-      host_on_display = this;
-      WatchXDisplay(&KeepRecordingOnDisplayLost);
-    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchXDisplay(&KeepRecordingOnDisplayLost);
     // The device takes a moment to open: better now, beside the first picture, than at the
     // first beep.
     speaker_.Open();
@@ -140,7 +146,8 @@ class SdlHost final : public WindowHost {
   void StartTone(int hz) override { speaker_.Start(hz); }
   void StopTone() override { speaker_.Stop(); }
 
-  void WriteLine(std::string_view text) override { std::cout << Cp437ToUtf8(text) << std::endl; }
+  // A line lost is told at the end, by the exit code.
+  void WriteLine(std::string_view text) override { PrintOut(Cp437ToUtf8(text) + "\n"); }
 
  private:
   // Points pointer events at `taker` for as long as it lives, then at none.
@@ -224,12 +231,11 @@ class SdlHost final : public WindowHost {
     if (signal_number == 0 && x_error == 0) return;
     if (recorder_.On()) StopRecording();
     if (signal_number != 0) {
-      const Message line{TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}};
-      std::cerr << "rotolamento: " << Worded(*texts_, line) << std::endl;
+      PrintError(
+          Worded(*texts_, {TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}}));
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
-    std::cerr << "rotolamento: " << Worded(*texts_, {TextId::kWindowDisplayRefused, {{"code", std::to_string(x_error)}}})
-              << std::endl;
+    PrintError(Worded(*texts_, {TextId::kWindowDisplayRefused, {{"code", std::to_string(x_error)}}}));
     throw ProgramEnd{1};
   }
 
@@ -238,7 +244,8 @@ class SdlHost final : public WindowHost {
     if (!recorder_.On()) return;
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-      std::cerr << "rotolamento: " << Worded(*texts_, Outcome(stopped)) << std::endl;
+      recording_failed_ = recording_failed_ || stopped.error.has_value();
+      PrintError(Worded(*texts_, Outcome(stopped)));
     } catch (...) {  // the files are written; only the line could not be made
     }
   }
@@ -253,19 +260,27 @@ class SdlHost final : public WindowHost {
 
   // How a recording ended, to tell.
   Message Outcome(const Recorder::Stopped& stopped) const {
-    if (stopped.error) return RecordingFault(*stopped.error);
+    if (stopped.error) return RecordingFault(stopped);
     return {TextId::kWindowSavedRecording, {{"gif", recording_base_ + ".gif"}, {"csv", recording_base_ + ".csv"}}};
   }
 
-  // The recorder names the file it could not write and the system's reason after its own words.
-  static Message RecordingFault(std::string_view error) {
+  // The recorder names the file it could not write and the system's reason after its own words,
+  // and the files that keep what was recorded before a failed write.
+  Message RecordingFault(const Recorder::Stopped& stopped) const {
+    std::string_view error = *stopped.error;
     if (error.starts_with(Recorder::kCannotWrite)) error.remove_prefix(Recorder::kCannotWrite.size());
-    return {TextId::kWindowCannotWrite, {{"file", std::string(error)}}};
+    std::string file(error);
+    if (!stopped.kept_gif.empty()) {
+      file +=
+          "; " + Worded(*texts_, {TextId::kWindowKeptPartial, {{"gif", stopped.kept_gif}, {"csv", stopped.kept_csv}}});
+    }
+    return {TextId::kWindowCannotWrite, {{"file", file}}};
   }
 
-  void Announce(const Message& message) {
-    notice_ = Worded(*texts_, message);
-    std::cerr << "rotolamento: " << notice_ << std::endl;
+  void Announce(const Message& message) { Announce(Worded(*texts_, message)); }
+  void Announce(const std::string& worded) {
+    PrintError(worded);
+    notice_ = worded;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
   }
@@ -275,7 +290,10 @@ class SdlHost final : public WindowHost {
     if (!setup_provider_) return;
     std::string text = setup_provider_();
     if (palette_ == PaletteChoice::kProjector) text += std::string(text.empty() ? "" : " ") + "palette=projector";
-    std::cout << text << std::endl;
+    if (!PrintOut(text + "\n")) {
+      Announce(StandardOutputLost().value_or("cannot write the standard output"));
+      return;
+    }
     notice_ = Worded(*texts_, {TextId::kWindowSetup, {{"setup", text}}});
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
@@ -307,14 +325,18 @@ class SdlHost final : public WindowHost {
     }
     const RecordingTarget target{recording_base_ + ".gif", recording_base_ + ".csv", Overwrite::kRefused};
     if (const auto error = recorder_.Start(window_ ? Shown(latest_) : FrameView{}, NowMs(), target)) {
-      Announce(RecordingFault(*error));
+      Recorder::Stopped failed;
+      failed.error = *error;
+      Announce(RecordingFault(failed));
       return;
     }
     UpdateTitle();
   }
 
   void StopRecording() {
-    Announce(Outcome(recorder_.Stop(NowMs())));
+    const Recorder::Stopped stopped = recorder_.Stop(NowMs());
+    recording_failed_ = recording_failed_ || stopped.error.has_value();
+    Announce(Outcome(stopped));
   }
 
   void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
@@ -470,8 +492,9 @@ class SdlHost final : public WindowHost {
   Uint16 key_mods_ = 0;                     // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
-  std::string recording_base_;         // the names the recording on takes
-  std::string title_ = "Rotolamento";  // as the window has it
+  std::string recording_base_;  // the names the recording on takes
+  bool recording_failed_ = false;
+  std::string title_ = "Rotolamento";               // as the window has it
   const TextTable* texts_ = &TextTable::Italian();  // the program's, for the notices
   std::string notice_;                              // the last file written, or why it was not
   Clock::time_point notice_until_{};
