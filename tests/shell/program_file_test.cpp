@@ -222,7 +222,8 @@ TEST(ProgramFile, RefusesInTheLanguageOfTheRun) {
   EXPECT_EQ(RunProgramFile(program, "--lang de --bogus").out,
             "rotolamento: unbekannte Option '--bogus'\nrotolamento: siehe 'rotolamento --help'\n");
   const auto unknown = RunProgramFile(program, "--lang xx");
-  EXPECT_EQ(unknown.out, "rotolamento: lingua sconosciuta 'xx' (it, en, es, fr, de)\nrotolamento: provare 'rotolamento --help'\n");
+  EXPECT_EQ(unknown.out,
+            "rotolamento: lingua sconosciuta 'xx' (it, en, es, fr, de)\nrotolamento: provare 'rotolamento --help'\n");
 
   // Read and checked whatever else is asked: the print options too, wherever the option stands.
   const std::string bad_file = " --lang-file '" + bad + "'";
