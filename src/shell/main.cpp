@@ -96,6 +96,7 @@ int ChooseTexts(const CommandLine& cl) {
     PrintError(warning);
   }
   texts = &*translation.table;
+  SetOutputLostWords(texts->Utf8(TextId::kWindowCannotWriteOutput));
   return kExitNormal;
 }
 
@@ -188,6 +189,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return kExitFailure;
   }
   texts = &TextTable::Builtin(cl.language);
+  SetOutputLostWords(texts->Utf8(TextId::kWindowCannotWriteOutput));
   if (cl.action != CommandLine::Action::kHeadless && cl.action != CommandLine::Action::kWindow) {
     try {
       return Print(cl);

@@ -151,6 +151,8 @@ enum class TextId : std::uint16_t {
   kWindowNoFreeName,
   kWindowCannotEncode,
   kWindowCannotWrite,
+  kWindowCannotWriteOutput,
+  kWindowRecordingKept,
   kLangFileUnknownKey,
   kLangFileBadCharacter,
   kLangFileTooWide,
@@ -322,10 +324,9 @@ enum class TextId : std::uint16_t {
   kPageExerciseRefused,
   kCommandEndedBySignal,
   kWindowDisplayLost,
-  kWindowKeptPartial,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 316;
+inline constexpr std::size_t kTextCount = 317;
 
 }  // namespace rotolamento

@@ -149,6 +149,8 @@ const BuiltinTexts kGermanTexts = {{
     "Aufnahme nicht möglich: kein freier Name im aktuellen Ordner",  // WINDOW_NO_FREE_NAME
     "Kodieren nicht möglich: {file}",  // WINDOW_CANNOT_ENCODE
     "Schreiben nicht möglich: {file}",  // WINDOW_CANNOT_WRITE
+    "die Standardausgabe kann nicht geschrieben werden: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; das bis dahin Aufgezeichnete bleibt in {gif} und {csv} erhalten",  // WINDOW_RECORDING_KEPT
     "{file}, Zeile {line}: unbekannter Schlüssel {key}",  // LANG_FILE_UNKNOWN_KEY
     "{file}, Zeile {line}: das Zeichen {char} in {key} ist nicht in Codepage 437",  // LANG_FILE_BAD_CHARACTER
     "{file}, Zeile {line}: der Text von {key} ist {width} Pixel breit, verfügbar sind {room}",  // LANG_FILE_TOO_WIDE
@@ -320,7 +322,6 @@ const BuiltinTexts kGermanTexts = {{
     "Ungültige Übungsserie in der Adresse (eine Zahl von 0 bis 999999):",  // PAGE_EXERCISE_REFUSED
     "beendet durch {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "die Verbindung zur Anzeige ist abgebrochen",  // WINDOW_DISPLAY_LOST
-    "das zuvor Aufgenommene bleibt in {gif} und {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -149,6 +149,8 @@ const BuiltinTexts kEnglishTexts = {{
     "cannot record: no free name in the current directory",  // WINDOW_NO_FREE_NAME
     "cannot encode {file}",  // WINDOW_CANNOT_ENCODE
     "cannot write {file}",  // WINDOW_CANNOT_WRITE
+    "cannot write the standard output: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; what was recorded before is kept in {gif} and {csv}",  // WINDOW_RECORDING_KEPT
     "{file}, line {line}: unknown key {key}",  // LANG_FILE_UNKNOWN_KEY
     "{file}, line {line}: the character {char} of {key} is not in code page 437",  // LANG_FILE_BAD_CHARACTER
     "{file}, line {line}: the text of {key} is {width} pixels wide, its room is {room}",  // LANG_FILE_TOO_WIDE
@@ -320,7 +322,6 @@ const BuiltinTexts kEnglishTexts = {{
     "Series of exercises refused in the address (a number from 0 to 999999):",  // PAGE_EXERCISE_REFUSED
     "ended by {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "the connection to the display was lost",  // WINDOW_DISPLAY_LOST
-    "what was recorded before is kept in {gif} and {csv}",  // WINDOW_KEPT_PARTIAL
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

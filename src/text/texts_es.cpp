@@ -149,6 +149,8 @@ const BuiltinTexts kSpanishTexts = {{
     "no se puede grabar: no queda ningún nombre libre en la carpeta actual",  // WINDOW_NO_FREE_NAME
     "no se puede codificar {file}",  // WINDOW_CANNOT_ENCODE
     "no se puede escribir {file}",  // WINDOW_CANNOT_WRITE
+    "no se puede escribir en la salida estándar: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; lo grabado hasta entonces se conserva en {gif} y {csv}",  // WINDOW_RECORDING_KEPT
     "{file}, línea {line}: clave desconocida {key}",  // LANG_FILE_UNKNOWN_KEY
     "{file}, línea {line}: el carácter {char} de {key} no está en la página de códigos 437",  // LANG_FILE_BAD_CHARACTER
     "{file}, línea {line}: el texto de {key} mide {width} píxeles, su espacio es de {room}",  // LANG_FILE_TOO_WIDE
@@ -320,7 +322,6 @@ const BuiltinTexts kSpanishTexts = {{
     "Serie de ejercicios no válida en la dirección (un número de 0 a 999999):",  // PAGE_EXERCISE_REFUSED
     "terminado por {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "se ha perdido la conexión con la pantalla",  // WINDOW_DISPLAY_LOST
-    "lo grabado antes se conserva en {gif} y {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

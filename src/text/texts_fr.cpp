@@ -149,6 +149,8 @@ const BuiltinTexts kFrenchTexts = {{
     "enregistrement impossible : aucun nom libre dans le dossier courant",  // WINDOW_NO_FREE_NAME
     "impossible d'encoder {file}",  // WINDOW_CANNOT_ENCODE
     "impossible d'écrire {file}",  // WINDOW_CANNOT_WRITE
+    "impossible d'écrire sur la sortie standard : {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error} ; ce qui a été enregistré jusque-là est conservé dans {gif} et {csv}",  // WINDOW_RECORDING_KEPT
     "{file}, ligne {line} : clé inconnue {key}",  // LANG_FILE_UNKNOWN_KEY
     "{file}, ligne {line} : le caractère {char} de {key} n'est pas dans la page de code 437",  // LANG_FILE_BAD_CHARACTER
     "{file}, ligne {line} : le texte de {key} fait {width} pixels, sa place est de {room}",  // LANG_FILE_TOO_WIDE
@@ -320,7 +322,6 @@ const BuiltinTexts kFrenchTexts = {{
     "Série d'exercices refusée dans l'adresse (un nombre de 0 à 999999) :",  // PAGE_EXERCISE_REFUSED
     "arrêté par {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "la connexion à l'affichage a été perdue",  // WINDOW_DISPLAY_LOST
-    "ce qui a été enregistré avant reste dans {gif} et {csv}",  // WINDOW_KEPT_PARTIAL
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -269,12 +269,10 @@ class SdlHost final : public WindowHost {
   Message RecordingFault(const Recorder::Stopped& stopped) const {
     std::string_view error = *stopped.error;
     if (error.starts_with(Recorder::kCannotWrite)) error.remove_prefix(Recorder::kCannotWrite.size());
-    std::string file(error);
-    if (!stopped.kept_gif.empty()) {
-      file +=
-          "; " + Worded(*texts_, {TextId::kWindowKeptPartial, {{"gif", stopped.kept_gif}, {"csv", stopped.kept_csv}}});
-    }
-    return {TextId::kWindowCannotWrite, {{"file", file}}};
+    Message fault{TextId::kWindowCannotWrite, {{"file", std::string(error)}}};
+    if (stopped.kept_gif.empty()) return fault;
+    return {TextId::kWindowRecordingKept,
+            {{"error", Worded(*texts_, fault)}, {"gif", stopped.kept_gif}, {"csv", stopped.kept_csv}}};
   }
 
   void Announce(const Message& message) { Announce(Worded(*texts_, message)); }
