@@ -623,7 +623,7 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
 TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   using testing::ChildStream;
   const std::string saved = "rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n";
-  const std::string lost = "rotolamento: cannot write the standard output: ";
+  const std::string lost = "rotolamento: impossibile scrivere sull'uscita standard: ";
   const std::string cut =
       "rotolamento: impossibile scrivere rotolamento-001.gif: File too large; quanto registrato prima resta in "
       "rotolamento-001.gif.partial e rotolamento-001.csv.partial\n";
@@ -672,7 +672,8 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
     }
     if (c.print_setup) {
       key("shift+F9");
-      EXPECT_NE(AwaitName(display_, window, "cannot").find("cannot write the standard output"), std::string::npos);
+      EXPECT_NE(AwaitName(display_, window, "uscita standard").find("impossibile scrivere sull'uscita standard"),
+                std::string::npos);
     }
     for (const char* k : {"Escape", "Escape", "u"}) {
       key(k);
