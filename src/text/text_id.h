@@ -194,6 +194,8 @@ enum class TextId : std::uint16_t {
   kPageStepForward,
   kPageDownloadData,
   kPageDataFile,
+  kPageDownloadSheet,
+  kPageSheetFile,
   kSetupExampleCycloid,
   kSetupExampleCurtate,
   kSetupExampleProlate,
@@ -207,6 +209,7 @@ enum class TextId : std::uint16_t {
   kPageCopySetup,
   kPageCopied,
   kPageCopyByHand,
+  kPageLinkNeedsServer,
   kPageSetupRefused,
   kExerciseTitle,
   kExerciseScoreQuestion,
@@ -218,6 +221,7 @@ enum class TextId : std::uint16_t {
   kExerciseLegendNext,
   kExerciseLegendNew,
   kExerciseLegendBack,
+  kExerciseLegendToTitle,
   kExerciseAskIcr,
   kExerciseAskRest,
   kExerciseAskFastest,
@@ -255,6 +259,20 @@ enum class TextId : std::uint16_t {
   kPageHelpHeading,
   kPageHelpAllKeys,
   kPageHelpClosedKeys,
+  kPageScreenTitle,
+  kPageScreenIntro,
+  kPageScreenEntry,
+  kPageScreenStart,
+  kPageScreenAnimation,
+  kPageScreenStill,
+  kPageScreenOptions,
+  kPageScreenChooser,
+  kPageScreenFreeze,
+  kPageScreenPassage,
+  kPageScreenRolling,
+  kPageScreenRollingPaused,
+  kPageScreenSteps,
+  kPageScreenExercises,
   kPageKeyTitleIntro,
   kPageKeyTitleRun,
   kPageKeyTitleExit,
@@ -327,6 +345,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 317;
+inline constexpr std::size_t kTextCount = 335;
 
 }  // namespace rotolamento
