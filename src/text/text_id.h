@@ -180,6 +180,8 @@ enum class TextId : std::uint16_t {
   kValuesUnitSpeed,
   kValuesUnitAngular,
   kValuesUnitLength,
+  kValuesUnitRadian,
+  kValuesSigns,
   kKeyEnd,
   kStepTitle,
   kStepLegendForward,
@@ -239,10 +241,24 @@ enum class TextId : std::uint16_t {
   kExerciseWhyRestIsIcr,
   kExerciseWhyFastest,
   kExerciseWhyPathRight,
+  kExerciseWhyPathTranslation,
+  kExerciseWhyPathTurning,
   kExerciseWhyPathNotRolling,
   kExerciseWhyPathNotCircle,
   kExerciseWhyPathNotLine,
   kExerciseEnd,
+  kExerciseHowConfirm,
+  kExerciseOffDisc,
+  kExerciseOffScene,
+  kExerciseFromAxleGuess,
+  kExerciseFromAxleAnswer,
+  kExerciseKindIcr,
+  kExerciseKindRest,
+  kExerciseKindFastest,
+  kExerciseKindPath,
+  kExerciseReviewWrong,
+  kExerciseLegendReview,
+  kExerciseLegendToReview,
   kPageExercises,
   kValuesProbeSpeed,
   kPageSayToRight,
@@ -345,6 +361,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 335;
+inline constexpr std::size_t kTextCount = 351;
 
 }  // namespace rotolamento

@@ -142,7 +142,8 @@ test('a finger takes a whole series of ten questions, each judged, to its end', 
     await tap(page, 320, 100);  // on to the next
     clicks.push('click:320,100');
   }
-  assert.deepEqual(await keyLabels(page), ['N', 'ESC']);
+  assert.deepEqual(await keyLabels(page), ['N', 'ESC', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'],
+                   'the review: a question again by its number');
   const ending = web.nativeRun(`${clicks.join(' ')} shot:end`, ['--exercise', '4711']);
   await web.expectNative(page, ending.end.picture, 'the end of the series');
   assert.deepEqual(page.errors, []);
