@@ -170,7 +170,7 @@ void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score
 void DrawQuestion(App& app, const Question& q) {
   const MotionState& m = app.m;
   Graphics& g = app.gfx;
-  DrawGuide(app, 1);
+  DrawGuide(app, GuideMode::kStrip);
   DrawDisc(g, Round(m.DiscX), Round(kCentreLineY), Round(kDiscRadius), Round(m.DiscAngle));
   Write(app, kQuestionY, kWhite, app.text(QuestionWords(q.kind)));
   // The two velocities every answer follows from, as the velocity entry draws them.

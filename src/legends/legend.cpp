@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -212,19 +214,27 @@ std::optional<TextId> WordsAfterKey(const Legend& legend, int index) {
 }  // namespace
 
 OfferedKeys OfferedKeysOf(const TextTable& text, const Legend& legend) {
-  // By legend: legends that share their keys may give them other words.
-  static std::map<std::pair<const TextTable*, const Legend*>, std::vector<OfferedKey>> lists;
-  auto& list = lists[{&text, &legend}];
-  if (list.empty()) {
+  // By the language's texts and by legend (legends that share their keys may give them other
+  // words). The list keeps its own copy of the words, so it outlives the table it was made from.
+  struct KeyList {
+    std::deque<std::string> words;
+    std::vector<OfferedKey> keys;
+  };
+  static std::map<std::pair<std::uint64_t, const Legend*>, KeyList> lists;
+  KeyList& list = lists[{text.Fingerprint(), &legend}];
+  if (list.keys.empty()) {
+    const auto kept = [&list](std::string_view words) -> std::string_view {
+      return words.empty() ? std::string_view{} : list.words.emplace_back(words);
+    };
     int index = 0;
     for (const LegendKey& k : legend.keys) {
       const std::optional<TextId> help = k.help ? k.help : WordsAfterKey(legend, index);
-      list.push_back({k.name.text ? std::string_view(text.Utf8(*k.name.text)) : k.name.fixed, k.stroke,
-                      help ? std::string_view(text.Utf8(*help)) : std::string_view{}});
+      list.keys.push_back({kept(k.name.text ? std::string_view(text.Utf8(*k.name.text)) : k.name.fixed), k.stroke,
+                           kept(help ? std::string_view(text.Utf8(*help)) : std::string_view{})});
       ++index;
     }
   }
-  return list;
+  return list.keys;
 }
 
 }  // namespace rotolamento

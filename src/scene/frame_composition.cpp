@@ -68,7 +68,7 @@ void DrawScene(App& app) {
                     app.view == ExecutionView::kFreeze;
   const bool graphs = m.ShowGraph && runs && (m.CentreVelocity != 0 || m.ContactVelocity != 0);
   if (graphs) DrawGraphAxes(app);
-  if (on[ShowGuide]) DrawGuide(app, 1);
+  if (on[ShowGuide]) DrawGuide(app, GuideMode::kStrip);
   if (on[ShowDisc]) DrawDisc(app.gfx, Round(m.DiscX), kCentreLineY, kDiscRadius, Round(m.DiscAngle));
   if (on[ShowMovingFrame]) DrawFrameGlyph(app, m.DiscX, kCentreLineY, m.DiscAngle);
   if (on[ShowFixedCentrode]) DrawFixedCentrode(app);

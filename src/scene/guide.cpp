@@ -19,11 +19,11 @@ void BuildGuideImage(App& app) {
   g.GetImage(1, kGuideTop, 638, kGuideBottom, app.m.GuideImage);
 }
 
-void DrawGuide(App& app, int mode) {
+void DrawGuide(App& app, GuideMode mode) {
   Graphics& g = app.gfx;
   const MotionState& m = app.m;
   g.PutImage(1, kGuideTop, m.GuideImage, 0);
-  if (mode != 2 || m.IcrOffset == 0) return;
+  if (mode != GuideMode::kWithTrack || m.IcrOffset == 0) return;
   const int y = IcrScreenRow(m);
   const double dash = m.TrackDash;
   // A track of zero dash length would never end; such a centre of rotation draws no track.

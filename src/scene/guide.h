@@ -12,7 +12,12 @@ inline constexpr int kGuideBottom = 220;
 
 // Draws the guide strip on the active page and saves it in GuideImage.
 void BuildGuideImage(App& app);
-// Copies the guide onto the active page; mode 2 adds the fixed-centrode track.
-void DrawGuide(App& app, int mode);
+enum class GuideMode {
+  kStrip,      // the guide alone
+  kWithTrack,  // with the fixed centrode's track, dashed as the moving one rolls on it
+};
+
+// Copies the guide onto the active page, with the track if asked.
+void DrawGuide(App& app, GuideMode mode);
 
 }  // namespace rotolamento

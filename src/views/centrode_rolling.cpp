@@ -60,7 +60,7 @@ void RollingFrame(App& app, int r) {
   DrawLegend(g, app.text, legends::kCentrodeRolling);
   app.con.OfferKeys(OfferedKeysOf(app.text, legends::kCentrodeRolling));
   DrawRollingDiscs(app, r);
-  DrawGuide(app, 2);
+  DrawGuide(app, GuideMode::kWithTrack);
   StepPictureOn(m);
   FlipPages(app);
   app.con.Delay(RollingWaitMs(m));

@@ -35,7 +35,7 @@ class Guide : public testing::AnimationPage {
     m.IcrOffset = icr_offset;
     m.TrackDash = std::numbers::pi * std::fabs(icr_offset) / 6;
     gfx.ClearDevice();
-    DrawGuide(app, 2);
+    DrawGuide(app, GuideMode::kWithTrack);
   }
 };
 
@@ -49,14 +49,14 @@ TEST_F(Guide, IsElevenYellowDashesOnGreyCopiedIntoEveryFrame) {
     m.StartX = start_x;
     m.IcrOffset = start_x == 320 ? 0 : 60;
     gfx.ClearDevice();
-    DrawGuide(app, 1);
+    DrawGuide(app, GuideMode::kStrip);
     for (int y = 218; y <= 220; ++y) {
       EXPECT_EQ(RunsOf(kYellow, y), kDashes) << y;
       EXPECT_EQ(Count(kLightGrey, 1, y, 638, y) + Count(kYellow, 1, y, 638, y), 638) << y;
       EXPECT_EQ(Pixel(0, y), kBlack);  // the saved strip starts at x 1
       EXPECT_EQ(Pixel(639, y), kBlack);
     }
-    EXPECT_EQ(Count(kBlack, 0, 21, 639, 217), 640 * 197);  // mode 1 draws nothing else
+    EXPECT_EQ(Count(kBlack, 0, 21, 639, 217), 640 * 197);  // the strip alone draws nothing else
     EXPECT_EQ(Count(kBlack, 0, 221, 639, 315), 640 * 95);
   }
 }

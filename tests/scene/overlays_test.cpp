@@ -127,7 +127,7 @@ TEST_F(Centrodes, EveryDrawingPutsAHalfPixelCentreOfRotationOnTheSameRow) {
   m.TrackDash = std::numbers::pi * 20 / 6;
   ASSERT_EQ(IcrScreenY(m), 154.5);
   EXPECT_EQ(IcrScreenRow(m), 155);
-  DrawGuide(app, 2);
+  DrawGuide(app, GuideMode::kWithTrack);
   EXPECT_EQ(Count(kBlack, 94, 155, 639, 155), 0);  // the track: grey and yellow pieces
   EXPECT_EQ(Count(kBlack, 94, 154, 639, 154), 546);
   gfx.ClearDevice();

@@ -105,7 +105,7 @@ TEST_F(VelocityVectors, TheContactPointsArrowStandsAboveTheGuide) {
   m.DiscX = 320;
   m.DiscAngle = 0;  // a rim point at the bottom
   BuildGuideImage(app);
-  DrawGuide(app, 1);
+  DrawGuide(app, GuideMode::kStrip);
   DrawVelocityVectors(app);
   // Drawn slip: 20 px of arrow x (150 - 60) / 150 = 12 px to the right.
   EXPECT_EQ(Count(kLessonLine, 0, kGuideTop - 1, 639, kGuideBottom), 0) << "nothing on the guide nor next to it";
