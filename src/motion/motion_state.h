@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "motion/recorded_path.h"
 #include "motion/run_history.h"
@@ -30,9 +34,27 @@ inline constexpr int kDisplaySwitchCount = 10;
 // The graph strip's axes, titles and scales as drawn once for a language and a set of graphs.
 struct GraphBackdrop {
   SavedImage image;
-  const void* texts = nullptr;  // the text table they were drawn with
+  std::uint64_t texts = 0;  // the fingerprint of the texts they were drawn with
   bool with_point = false;
 };
+
+// A line of the values box as last drawn at its place, and its strip of pixels then: the same
+// words and numbers give the same pixels, so a line is drawn again only when its number has
+// changed (most stay the same for a whole run), and then only its number. Kept by content, so
+// any table of texts may use it.
+struct DrawnBoxLine {
+  std::string label;
+  std::string_view after_label;
+  int colour = -1;
+  std::optional<double> value;
+  std::optional<double> also;
+  std::string unit;
+  std::string decimal_mark;
+  std::string value_text;  // as written, with its unit
+  int label_end = 0;       // the first column right of the label's ink
+  SavedImage strip;
+};
+inline constexpr std::size_t kValuesBoxMostLines = 10;
 
 class DisplayOptionSet {
  public:
@@ -117,6 +139,7 @@ struct MotionState {
   double ProbeAngle = 0.0;
   bool ShowGraph = false;
   GraphBackdrop GraphAxes;
+  std::array<DrawnBoxLine, kValuesBoxMostLines> ValuesBoxLines;
 
   // The last key read.
   std::uint8_t Command = 0;

@@ -227,13 +227,13 @@ double GraphScaleTop(double highest) {
 void DrawGraphAxes(App& app) {
   Graphics& g = app.gfx;
   GraphBackdrop& axes = app.m.GraphAxes;
-  if (axes.image.empty() || axes.texts != &app.text || axes.with_point != app.m.PointChosen) {
+  if (axes.image.empty() || axes.texts != app.text.Fingerprint() || axes.with_point != app.m.PointChosen) {
     // Drawn once on the page, still black in these rows, and kept.
     g.SetTextStyle(0, 0, 1);
     const auto panels = PanelsOf(app.m);
     for (std::size_t k = 0; k < panels.size(); ++k) DrawPanelAxes(app, panels[k], LeftOf(k));
     g.GetImage(kStripLeft, kGraphStripTop, kStripRight, kGraphStripBottom, axes.image);
-    axes.texts = &app.text;
+    axes.texts = app.text.Fingerprint();
     axes.with_point = app.m.PointChosen;
     return;
   }

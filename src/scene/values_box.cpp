@@ -26,7 +26,6 @@ constexpr int kValueRight = kValuesBoxRight - 6;
 constexpr int kFirstLineY = kValuesBoxTop + 5;
 constexpr int kStripLeft = kValuesBoxLeft + 1;
 constexpr int kStripRight = kValuesBoxRight - 1;
-constexpr std::size_t kMostLines = 10;
 
 struct BoxLine {
   TextId label;
@@ -45,9 +44,9 @@ struct BoxLine {
 constexpr int kRadianDecimals = 3;
 constexpr double kLabelGap = 8.0;
 
-// The lines of the box, in order, at most kMostLines.
+// The lines of the box, in order, at most kValuesBoxMostLines.
 struct BoxLines {
-  std::array<BoxLine, kMostLines> line;
+  std::array<BoxLine, kValuesBoxMostLines> line;
   std::size_t count = 0;
   void Add(const BoxLine& l) { line[count++] = l; }
 };
@@ -90,35 +89,13 @@ bool SameNumber(std::optional<double> a, std::optional<double> b) {
   return *a == *b && std::signbit(*a) == std::signbit(*b);
 }
 
-// A line as it was last drawn at its place in the box, and its strip of pixels then: the
-// same words and numbers give the same pixels, so a line is drawn again only when its number
-// has changed (most stay the same for a whole run), and then only its number. Kept by content,
-// so any table of texts or run may use it.
-struct DrawnLine {
-  std::string label;
-  std::string_view after_label;
-  int colour = -1;
-  std::optional<double> value;
-  std::optional<double> also;
-  std::string unit;
-  std::string decimal_mark;
-  std::string value_text;  // as written, with its unit
-  int label_end = 0;       // the first column right of the label's ink
-  SavedImage strip;
-
-  // The same words in the same colour: only the number may differ.
-  bool SameWords(const TextTable& t, const BoxLine& l) const {
-    if (colour != l.colour || after_label != l.after_label || value.has_value() != l.value.has_value() ||
-        label != t(l.label)) {
-      return false;
-    }
-    return !value || (unit == t(l.unit) && decimal_mark == t(TextId::kDecimalMark));
+// The same words in the same colour as the line drawn: only the number may differ.
+bool SameWords(const DrawnBoxLine& drawn, const TextTable& t, const BoxLine& l) {
+  if (drawn.colour != l.colour || drawn.after_label != l.after_label ||
+      drawn.value.has_value() != l.value.has_value() || drawn.label != t(l.label)) {
+    return false;
   }
-};
-
-std::array<DrawnLine, kMostLines>& DrawnLines() {
-  static std::array<DrawnLine, kMostLines> drawn;  // the program draws from one thread
-  return drawn;
+  return !drawn.value || (drawn.unit == t(l.unit) && drawn.decimal_mark == t(TextId::kDecimalMark));
 }
 
 // The value in its unit, and its second measure after it when the line has room for both.
@@ -139,7 +116,7 @@ void DrawValue(Graphics& g, const std::string& text, int y) {
 }
 
 // The whole line on a black strip, remembered as `drawn`.
-void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnLine& drawn) {
+void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnBoxLine& drawn) {
   g.SetFillStyle(1, kBlack);
   g.Bar(kStripLeft, y, kStripRight, y + kLineHeight - 1);
   g.SetColor(line.colour);
@@ -160,8 +137,8 @@ void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y, Drawn
 enum class Remembered { kAsItWas, kNumberRewritten, kNot };
 
 // The line at y as remembered, with its number written again if that is all that changed.
-Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnLine& drawn) {
-  if (!drawn.SameWords(t, line)) return Remembered::kNot;
+Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnBoxLine& drawn) {
+  if (!SameWords(drawn, t, line)) return Remembered::kNot;
   if (SameNumber(drawn.value, line.value) && SameNumber(drawn.also, line.also)) {
     g.PutImage(kStripLeft, y, drawn.strip, 0);
     return Remembered::kAsItWas;
@@ -208,7 +185,7 @@ void DrawValuesBox(App& app) {
   g.SetColor(kCyan);
   g.Rectangle(kValuesBoxLeft, kValuesBoxTop, kValuesBoxRight, bottom);
   g.SetTextStyle(0, 0, 1);
-  auto& drawn = DrawnLines();
+  auto& drawn = app.m.ValuesBoxLines;
   for (std::size_t i = 0; i < lines.count; ++i) {
     const int y = kFirstLineY + static_cast<int>(i) * kLineHeight;
     const Remembered shown = ShowRemembered(g, t, lines.line[i], y, drawn[i]);
