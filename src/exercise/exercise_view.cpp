@@ -7,6 +7,7 @@
 
 #include "exercise/exercise_drawing.h"
 #include "exercise/exercise_series.h"
+#include "exercise/series_progress.h"
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/page_flip.h"
@@ -49,10 +50,24 @@ struct Series {
   std::uint32_t seed = 0;
   std::vector<Question> questions;
   ExerciseScore score;
-  void Start(std::uint32_t s) {
+  SeriesRecord record;
+  bool code_printed = false;
+  void Start(std::uint32_t s, std::uint32_t sheet) {
     seed = s;
     questions = MakeSeries(s);
     score = {1, 0, 0, s};
+    record = {s, sheet % (kMaxSheet + 1), {}};
+    code_printed = false;
+  }
+  // Goes on from the answers of `resume`, a series begun of the same seed.
+  std::size_t Resume(const SeriesRecord& resume) {
+    const std::size_t at = ResumeAt(resume, seed);
+    if (at == 0) return 0;
+    record = resume;
+    for (std::size_t i = 0; i < at; ++i) score.right += record.answers[i].outcome == AnswerOutcome::kRight ? 1 : 0;
+    score.answered = static_cast<int>(at);
+    score.question = static_cast<int>(std::min(at + 1, questions.size()));
+    return at;
   }
 };
 
@@ -156,24 +171,26 @@ PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double asp
   return inside ? next : cross;
 }
 
-void RunExercises(App& app, std::uint32_t seed) {
+void RunExercises(App& app, std::uint32_t seed, const SeriesRecord* resume) {
   MotionState qm;
   TakeSceneFrom(app.m, qm);
   App qa{qm, app.gfx, app.con, app.text, app.view};
   app.con.Pointer().Clear();
   Series series;
-  series.Start(seed % (kMaxSeed + 1));
-  std::size_t at = 0;
+  series.Start(seed % (kMaxSeed + 1), app.con.Chance());
+  std::size_t at = resume != nullptr ? series.Resume(*resume) : 0;
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
       app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseEnd));
       DrawExerciseBars(qa, legends::kExerciseEnd, series.score);
       DrawSeriesEnd(qa, series.score);
+      ShowResultCode(qa, EncodeResult(series.record), !series.code_printed);
+      series.code_printed = true;
       FlipPages(qa);
       step = WaitAfter(qa);
       if (step == Step::kNewSeries) {
-        series.Start((series.seed + 1) % (kMaxSeed + 1));
+        series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
         at = 0;
       }
       continue;
@@ -195,6 +212,9 @@ void RunExercises(App& app, std::uint32_t seed) {
       }
       ++series.score.answered;
       if (j.verdict == Verdict::kRight) ++series.score.right;
+      const GivenAnswer given{q, at, qm, cross, chosen, j};
+      RecordAnswer(series.record, given);
+      app.con.ReportProgress(ProgressJson(given, series.record));
       app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseAnswer));
       DrawExerciseBars(qa, legends::kExerciseAnswer, series.score);
       DrawQuestion(qa, q);
@@ -207,7 +227,7 @@ void RunExercises(App& app, std::uint32_t seed) {
       }
     }
     if (step == Step::kNewSeries) {
-      series.Start((series.seed + 1) % (kMaxSeed + 1));
+      series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
       at = 0;
     }
   }

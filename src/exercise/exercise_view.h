@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "exercise/exercise_judge.h"
+#include "exercise/result_code.h"
 #include "motion/app.h"
 
 namespace rotolamento {
@@ -26,7 +27,8 @@ bool OnDisc(PicturePoint p, double aspect);
 bool InScene(PicturePoint p);
 
 // Runs series from `seed` until ESC, and leaves `app.m` and its pages as they were: the questions
-// have a state of their own.
-void RunExercises(App& app, std::uint32_t seed);
+// have a state of their own. A series begun earlier of the same seed (`resume`) goes on where
+// it was left; the code of each series finished is shown at its end and printed once.
+void RunExercises(App& app, std::uint32_t seed, const SeriesRecord* resume = nullptr);
 
 }  // namespace rotolamento

@@ -99,6 +99,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--setup") {
       if (setup_text) throw CommandLineError{"option --setup given twice"};
       setup_text = value("--setup");
+    } else if (arg == "--results" || arg == "--csv") {
+      std::optional<std::string>& file = arg == "--results" ? cl.results_file : cl.csv_file;
+      if (file) throw CommandLineError{"option " + arg + " given twice"};
+      file = value(arg.c_str());
     } else if (arg == "--exercise") {
       if (cl.exercise_seed) throw CommandLineError{"option --exercise given twice"};
       cl.exercise_seed = ExerciseSeedOf(value("--exercise"));
@@ -107,6 +111,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (setup_text && cl.exercise_seed) throw CommandLineError{"--setup and --exercise cannot go together"};
+  if (cl.csv_file && !cl.results_file) throw CommandLineError{"--csv needs --results"};
+  if (cl.results_file) {
+    if (headless || keys_given || out_given || setup_text || cl.exercise_seed || list_setups) {
+      throw CommandLineError{"--results goes only with --lang and --csv"};
+    }
+    cl.action = CommandLine::Action::kResults;
+    return cl;
+  }
   if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
   if (list_setups) {
     cl.action = CommandLine::Action::kListSetups;
@@ -143,6 +155,10 @@ constexpr HelpRow kOptions[] = {
     {"--list-setups", "the examples, one a line: name, what it shows, its fields"},
     {"--exercise SEED", "start in the series of exercises numbered SEED (0 to 999999); Esc leaves it for the "
                         "title menu"},
+    {"--results FILE", "print the class's table from a file of result codes, one a line, each with an "
+                       "optional name and a tab before it: each student's score, each question's share of "
+                       "right, close and wrong answers, the misconceptions shown, the codes left out"},
+    {"--csv OUT", "with --results, also write the table as CSV to OUT, one row a student"},
     {"--help", "print the options and the script tokens"},
     {"--version", "print the version"},
 };
@@ -157,6 +173,7 @@ std::string UsageText() {
          "                   [--setup SETUP | --exercise SEED]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
          "       rotolamento --lang-template | --list-setups\n"
+         "       rotolamento --results FILE [--csv OUT] [--lang CODE]\n"
          "\n"
          "With no option the program opens its window.\n"
          "\n"

@@ -9,8 +9,10 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/out_folder.h"
+#include "hosts/files/safe_file.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
+#include "shell/class_table.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/motion_state_csv.h"
@@ -123,6 +125,23 @@ int RunHeadless(const CommandLine& cl) {
   }
 }
 
+// --results: the class's table from a file of codes, and its CSV if asked. Exit 1 when no code
+// counts or the CSV cannot be written.
+int PrintClassResults(const CommandLine& cl) {
+  const FileText read = ReadGivenFile(*cl.results_file, "file of codes", 1 << 20, "1 MB");
+  if (read.problem) return Fail(*read.problem);
+  const ClassResults results = GatherResults(ReadHandedCodes(read.text));
+  std::cout << ClassTableText(results, TextTable::Builtin(cl.language)) << std::flush;
+  if (cl.csv_file) {
+    std::string error;
+    if (!WriteFileWhole(*cl.csv_file, ClassTableCsv(results), Overwrite::kAllowed, &error)) {
+      std::cerr << "rotolamento: cannot write '" << Shortened(*cl.csv_file) << "': " << error << std::endl;
+      return kExitFailure;
+    }
+  }
+  return results.any ? kExitNormal : kExitFailure;
+}
+
 // The program itself, on the window or headless; running out of memory ends it with a message.
 int Run(const CommandLine& cl) {
   try {
@@ -162,6 +181,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kListSetups:
       std::cout << SetupListText(TextTable::Builtin(cl.language));
       return kExitNormal;
+    case CommandLine::Action::kResults: return PrintClassResults(cl);
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "hosts/files/recorder.h"
+#include "exercise/result_code.h"
 #include "motion/app.h"
 #include "motion/setup_text.h"
 #include "platform/host.h"
@@ -29,6 +30,8 @@ struct ProgramOptions {
   std::optional<RunSetup> setup;
   // A series of exercises to start in, before the title menu.
   std::optional<std::uint32_t> exercise_seed;
+  // A series begun earlier of that seed, to go on with (a page a learning platform resumes).
+  std::optional<SeriesRecord> exercise_resume;
 };
 
 // Runs the program from start-up to its end; returns the exit code.

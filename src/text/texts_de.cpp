@@ -256,6 +256,35 @@ const BuiltinTexts kGermanTexts = {{
     "Mitte: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "Diagramme der Bewegung ein- oder ausblenden",  // PAGE_KEY_GRAPHS
+    "Ergebniscode:",  // EXERCISE_END_CODE
+    "Schreiben Sie Ihren Namen neben den Code und geben Sie ihn der Lehrkraft.",  // EXERCISE_END_CODE_HINT
+    "Ergebnisse der Klasse",  // RESULTS_TITLE
+    "Serie Nr.",  // RESULTS_SERIES
+    "Name",  // RESULTS_COLUMN_NAME
+    "Richtig",  // RESULTS_COLUMN_SCORE
+    "Fast",  // RESULTS_COLUMN_CLOSE
+    "Frage",  // RESULTS_COLUMN_QUESTION
+    "richtig",  // RESULTS_COLUMN_RIGHT
+    "fast",  // RESULTS_COLUMN_NEAR
+    "falsch",  // RESULTS_COLUMN_WRONG
+    "ohne Namen, Zeile",  // RESULTS_NO_NAME
+    "Momentanpol",  // RESULTS_KIND_ICR
+    "ruhender Punkt",  // RESULTS_KIND_REST
+    "schnellster Punkt",  // RESULTS_KIND_FASTEST
+    "Bahn",  // RESULTS_KIND_PATH
+    "Fehlvorstellungen",  // RESULTS_MISCONCEPTIONS
+    "Lernende",  // RESULTS_COLUMN_STUDENTS
+    "die Achse für den Momentanpol gehalten",  // RESULTS_MISCONCEPTION_AXLE
+    "der Berührpunkt für ruhend gehalten, obwohl er gleitet",  // RESULTS_MISCONCEPTION_CONTACT
+    "der vordere Randpunkt für den schnellsten gehalten",  // RESULTS_MISCONCEPTION_FRONT
+    "die Bahn einer gleitenden Scheibe für eine Kurve gehalten",  // RESULTS_MISCONCEPTION_CURVE
+    "Nicht gezählte Codes",  // RESULTS_LEFT_OUT
+    "Zeile",  // RESULTS_LINE
+    "ungültiger Code (falsch abgeschrieben?)",  // RESULTS_UNREADABLE
+    "Serie nicht beendet",  // RESULTS_UNFINISHED
+    "aus einer anderen Serie, Nr.",  // RESULTS_OTHER_SERIES
+    "wiederholt, schon in Zeile",  // RESULTS_REPEATED
+    "Kein gültiger Code.",  // RESULTS_NONE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -256,6 +256,35 @@ const BuiltinTexts kEnglishTexts = {{
     "centre: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "show or hide the graphs of the motion",  // PAGE_KEY_GRAPHS
+    "Result code:",  // EXERCISE_END_CODE
+    "Write your name beside the code and hand it to your teacher.",  // EXERCISE_END_CODE_HINT
+    "Class results",  // RESULTS_TITLE
+    "Series no.",  // RESULTS_SERIES
+    "Name",  // RESULTS_COLUMN_NAME
+    "Right",  // RESULTS_COLUMN_SCORE
+    "Close",  // RESULTS_COLUMN_CLOSE
+    "Question",  // RESULTS_COLUMN_QUESTION
+    "right",  // RESULTS_COLUMN_RIGHT
+    "close",  // RESULTS_COLUMN_NEAR
+    "wrong",  // RESULTS_COLUMN_WRONG
+    "no name, line",  // RESULTS_NO_NAME
+    "centre of rotation",  // RESULTS_KIND_ICR
+    "point at rest",  // RESULTS_KIND_REST
+    "fastest point",  // RESULTS_KIND_FASTEST
+    "path",  // RESULTS_KIND_PATH
+    "Misconceptions",  // RESULTS_MISCONCEPTIONS
+    "students",  // RESULTS_COLUMN_STUDENTS
+    "the axle taken for the centre of rotation",  // RESULTS_MISCONCEPTION_AXLE
+    "the contact point taken as at rest while it slides",  // RESULTS_MISCONCEPTION_CONTACT
+    "the fastest point taken as the rim point in front",  // RESULTS_MISCONCEPTION_FRONT
+    "the path of a sliding disc taken as a curve",  // RESULTS_MISCONCEPTION_CURVE
+    "Codes left out",  // RESULTS_LEFT_OUT
+    "line",  // RESULTS_LINE
+    "not a valid code (copied wrong?)",  // RESULTS_UNREADABLE
+    "series not finished",  // RESULTS_UNFINISHED
+    "of another series, no.",  // RESULTS_OTHER_SERIES
+    "repeated, already on line",  // RESULTS_REPEATED
+    "No valid code.",  // RESULTS_NONE
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -256,6 +256,35 @@ const BuiltinTexts kSpanishTexts = {{
     "centro: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "mostrar u ocultar las gráficas del movimiento",  // PAGE_KEY_GRAPHS
+    "Código del resultado:",  // EXERCISE_END_CODE
+    "Escriba su nombre junto al código y entréguelo al profesor.",  // EXERCISE_END_CODE_HINT
+    "Resultados de la clase",  // RESULTS_TITLE
+    "Serie n.º",  // RESULTS_SERIES
+    "Nombre",  // RESULTS_COLUMN_NAME
+    "Correctas",  // RESULTS_COLUMN_SCORE
+    "Casi",  // RESULTS_COLUMN_CLOSE
+    "Pregunta",  // RESULTS_COLUMN_QUESTION
+    "correctas",  // RESULTS_COLUMN_RIGHT
+    "casi",  // RESULTS_COLUMN_NEAR
+    "incorrectas",  // RESULTS_COLUMN_WRONG
+    "sin nombre, línea",  // RESULTS_NO_NAME
+    "centro instantáneo de rotación",  // RESULTS_KIND_ICR
+    "punto en reposo",  // RESULTS_KIND_REST
+    "punto más rápido",  // RESULTS_KIND_FASTEST
+    "trayectoria",  // RESULTS_KIND_PATH
+    "Ideas erróneas",  // RESULTS_MISCONCEPTIONS
+    "alumnos",  // RESULTS_COLUMN_STUDENTS
+    "el eje del disco tomado por el centro instantáneo de rotación",  // RESULTS_MISCONCEPTION_AXLE
+    "el punto de contacto tomado como en reposo mientras se desliza",  // RESULTS_MISCONCEPTION_CONTACT
+    "el punto más rápido tomado por el del borde delantero",  // RESULTS_MISCONCEPTION_FRONT
+    "la trayectoria de un disco que se desliza tomada por una curva",  // RESULTS_MISCONCEPTION_CURVE
+    "Códigos no contados",  // RESULTS_LEFT_OUT
+    "línea",  // RESULTS_LINE
+    "código no válido (¿mal copiado?)",  // RESULTS_UNREADABLE
+    "serie sin terminar",  // RESULTS_UNFINISHED
+    "de otra serie, n.º",  // RESULTS_OTHER_SERIES
+    "repetido, ya en la línea",  // RESULTS_REPEATED
+    "Ningún código válido.",  // RESULTS_NONE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

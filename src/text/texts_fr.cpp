@@ -256,6 +256,35 @@ const BuiltinTexts kFrenchTexts = {{
     "centre : x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "afficher ou masquer les graphiques du mouvement",  // PAGE_KEY_GRAPHS
+    "Code du résultat :",  // EXERCISE_END_CODE
+    "Écrivez votre nom à côté du code et remettez-le au professeur.",  // EXERCISE_END_CODE_HINT
+    "Résultats de la classe",  // RESULTS_TITLE
+    "Série n°",  // RESULTS_SERIES
+    "Nom",  // RESULTS_COLUMN_NAME
+    "Justes",  // RESULTS_COLUMN_SCORE
+    "Presque",  // RESULTS_COLUMN_CLOSE
+    "Question",  // RESULTS_COLUMN_QUESTION
+    "justes",  // RESULTS_COLUMN_RIGHT
+    "presque",  // RESULTS_COLUMN_NEAR
+    "fausses",  // RESULTS_COLUMN_WRONG
+    "sans nom, ligne",  // RESULTS_NO_NAME
+    "centre instantané de rotation",  // RESULTS_KIND_ICR
+    "point immobile",  // RESULTS_KIND_REST
+    "point le plus rapide",  // RESULTS_KIND_FASTEST
+    "trajectoire",  // RESULTS_KIND_PATH
+    "Conceptions erronées",  // RESULTS_MISCONCEPTIONS
+    "élèves",  // RESULTS_COLUMN_STUDENTS
+    "l'axe du disque pris pour le centre instantané de rotation",  // RESULTS_MISCONCEPTION_AXLE
+    "le point de contact cru immobile alors qu'il glisse",  // RESULTS_MISCONCEPTION_CONTACT
+    "le point le plus rapide pris pour celui du bord à l'avant",  // RESULTS_MISCONCEPTION_FRONT
+    "la trajectoire d'un disque qui glisse prise pour une courbe",  // RESULTS_MISCONCEPTION_CURVE
+    "Codes non comptés",  // RESULTS_LEFT_OUT
+    "ligne",  // RESULTS_LINE
+    "code non valable (mal recopié ?)",  // RESULTS_UNREADABLE
+    "série non terminée",  // RESULTS_UNFINISHED
+    "d'une autre série, n°",  // RESULTS_OTHER_SERIES
+    "répété, déjà à la ligne",  // RESULTS_REPEATED
+    "Aucun code valable.",  // RESULTS_NONE
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

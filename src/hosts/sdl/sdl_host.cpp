@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -135,6 +136,7 @@ class SdlHost final : public WindowHost {
   void StopTone() override { speaker_.Stop(); }
 
   void WriteLine(std::string_view text) override { std::cout << Cp437ToUtf8(text) << std::endl; }
+  std::uint32_t Chance() override { return std::random_device{}(); }
 
  private:
   // Points pointer events at `taker` for as long as it lives, then at none.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@ void rotolamento_set_waiting(int what);
 void rotolamento_tone_start(int hz);
 void rotolamento_tone_stop();
 void rotolamento_console_line(const char* text);
+void rotolamento_report_progress(const char* json);
 void rotolamento_program_ended();
 int rotolamento_restart_wanted();
 int rotolamento_projector_palette();
@@ -372,6 +374,10 @@ void WebHost::StartTone(int hz) { rotolamento_tone_start(hz); }
 void WebHost::StopTone() { rotolamento_tone_stop(); }
 
 void WebHost::WriteLine(std::string_view text) { rotolamento_console_line(Cp437ToUtf8(text).c_str()); }
+
+void WebHost::ReportProgress(std::string_view json) { rotolamento_report_progress(std::string(json).c_str()); }
+
+std::uint32_t WebHost::Chance() { return std::random_device{}(); }
 
 void WebHost::WaitForRestart() {
   ShowIfChanged();

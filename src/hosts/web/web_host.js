@@ -62,6 +62,11 @@ mergeInto(LibraryManager.library, {
   rotolamento_console_line: function (text) {
     Module['page'].consoleLine(UTF8ToString(text));
   },
+  // A series' progress, one JSON object, for a learning platform's run-time (page_scorm.js).
+  rotolamento_report_progress: function (json) {
+    var listener = Module['seriesProgress'];
+    if (listener) listener(JSON.parse(UTF8ToString(json)));
+  },
   rotolamento_program_ended: function () {
     Module['page'].programEnded();
   },
