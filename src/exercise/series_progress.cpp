@@ -93,6 +93,7 @@ void ShowResultCode(App& app, const std::string& code, bool print) {
   app.gfx.SetColor(kLightGrey);
   app.gfx.OutTextXY(320 - 4 * static_cast<int>(hint.size()), 200, hint);
   if (print) app.con.WriteLine("result: " + code);
+  app.con.ReportProgress("{\"code\":\"" + code + "\"}");
 }
 
 }  // namespace rotolamento

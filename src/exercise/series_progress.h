@@ -32,7 +32,8 @@ std::string ProgressJson(const GivenAnswer& a, const SeriesRecord& record);
 // question to go on from.
 std::size_t ResumeAt(const SeriesRecord& resume, std::uint32_t seed);
 
-// The code under the series' end, and its line `result: CODE` on the console.
+// The code under the series' end, its line `result: CODE` on the console, and the code for a
+// host that shows it its own way (the page's QR code).
 void ShowResultCode(App& app, const std::string& code, bool print);
 
 }  // namespace rotolamento

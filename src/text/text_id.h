@@ -287,9 +287,14 @@ enum class TextId : std::uint16_t {
   kResultsOtherSeries,
   kResultsRepeated,
   kResultsNone,
+  kPageScormRefused,
+  kPageScormNoStart,
+  kPageResults,
+  kPageResultsPaste,
+  kPageResultsShow,
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 280;
+inline constexpr std::size_t kTextCount = 285;
 
 }  // namespace rotolamento

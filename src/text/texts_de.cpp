@@ -285,6 +285,11 @@ const BuiltinTexts kGermanTexts = {{
     "aus einer anderen Serie, Nr.",  // RESULTS_OTHER_SERIES
     "wiederholt, schon in Zeile",  // RESULTS_REPEATED
     "Kein gültiger Code.",  // RESULTS_NONE
+    "Die Lernplattform hat einen Wert nicht angenommen: Die Übungen gehen weiter, aber ihr Notenbuch bleibt womöglich unvollständig.",  // PAGE_SCORM_REFUSED
+    "Die Lernplattform hat die Sitzung nicht begonnen: Die Übungen funktionieren, aber die Punktzahl erreicht sie nicht.",  // PAGE_SCORM_NO_START
+    "Ergebnisse der Klasse",  // PAGE_RESULTS
+    "Fügen Sie hier die Codes der Lernenden ein, einen pro Zeile (auf Wunsch davor den Namen und einen Tabulator).",  // PAGE_RESULTS_PASTE
+    "Tabelle zeigen",  // PAGE_RESULTS_SHOW
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

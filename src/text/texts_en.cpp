@@ -285,6 +285,11 @@ const BuiltinTexts kEnglishTexts = {{
     "of another series, no.",  // RESULTS_OTHER_SERIES
     "repeated, already on line",  // RESULTS_REPEATED
     "No valid code.",  // RESULTS_NONE
+    "The learning platform did not accept a value: the exercises go on, but its gradebook may stay incomplete.",  // PAGE_SCORM_REFUSED
+    "The learning platform did not start the session: the exercises work, but the score will not reach it.",  // PAGE_SCORM_NO_START
+    "Class results",  // PAGE_RESULTS
+    "Paste the students' codes here, one a line (if you like, a name and a tab before each).",  // PAGE_RESULTS_PASTE
+    "Show the table",  // PAGE_RESULTS_SHOW
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

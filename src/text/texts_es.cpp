@@ -285,6 +285,11 @@ const BuiltinTexts kSpanishTexts = {{
     "de otra serie, n.º",  // RESULTS_OTHER_SERIES
     "repetido, ya en la línea",  // RESULTS_REPEATED
     "Ningún código válido.",  // RESULTS_NONE
+    "La plataforma no aceptó un dato: los ejercicios continúan, pero su registro de calificaciones puede quedar incompleto.",  // PAGE_SCORM_REFUSED
+    "La plataforma no inició la sesión: los ejercicios funcionan, pero la puntuación no le llegará.",  // PAGE_SCORM_NO_START
+    "Resultados de la clase",  // PAGE_RESULTS
+    "Pegue aquí los códigos de los alumnos, uno por línea (si lo desea, antes el nombre y un tabulador).",  // PAGE_RESULTS_PASTE
+    "Mostrar la tabla",  // PAGE_RESULTS_SHOW
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

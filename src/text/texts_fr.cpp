@@ -285,6 +285,11 @@ const BuiltinTexts kFrenchTexts = {{
     "d'une autre série, n°",  // RESULTS_OTHER_SERIES
     "répété, déjà à la ligne",  // RESULTS_REPEATED
     "Aucun code valable.",  // RESULTS_NONE
+    "La plateforme n'a pas accepté une donnée : les exercices continuent, mais son carnet de notes risque de rester incomplet.",  // PAGE_SCORM_REFUSED
+    "La plateforme n'a pas ouvert la session : les exercices fonctionnent, mais le score ne lui parviendra pas.",  // PAGE_SCORM_NO_START
+    "Résultats de la classe",  // PAGE_RESULTS
+    "Collez ici les codes des élèves, un par ligne (si vous le souhaitez, le nom et une tabulation avant).",  // PAGE_RESULTS_PASTE
+    "Afficher le tableau",  // PAGE_RESULTS_SHOW
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -291,6 +291,12 @@ constexpr PageText kPageTexts[] = {
     {"copyByHand", TextId::kPageCopyByHand},
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
+    {"scormRefused", TextId::kPageScormRefused},
+    {"scormNoStart", TextId::kPageScormNoStart},
+    {"resultCode", TextId::kExerciseEndCode},
+    {"results", TextId::kPageResults},
+    {"resultsPaste", TextId::kPageResultsPaste},
+    {"resultsShow", TextId::kPageResultsShow},
 };
 
 // The languages of the menu, each named in its own language.

@@ -62,10 +62,11 @@ mergeInto(LibraryManager.library, {
   rotolamento_console_line: function (text) {
     Module['page'].consoleLine(UTF8ToString(text));
   },
-  // A series' progress, one JSON object, for a learning platform's run-time (page_scorm.js).
+  // A series' progress, one JSON object: an answer recorded, or the series' end with its code
+  // (page_scorm.js, page_result_code.js).
   rotolamento_report_progress: function (json) {
-    var listener = Module['seriesProgress'];
-    if (listener) listener(JSON.parse(UTF8ToString(json)));
+    var progress = JSON.parse(UTF8ToString(json));
+    (Module['seriesListeners'] || []).forEach(function (listener) { listener(progress); });
   },
   rotolamento_program_ended: function () {
     Module['page'].programEnded();
