@@ -10,7 +10,7 @@
   panel.id = 'result-code';
   panel.hidden = true;
   panel.style.cssText = 'margin:6px auto;padding:8px;background:#fff;color:#000;text-align:center;' +
-                        'font:16px monospace;max-width:280px';
+                        'font:16px monospace;width:max-content';
   var picture = document.createElement('div');
   var caption = document.createElement('figcaption');
   panel.append(picture, caption);
