@@ -36,9 +36,9 @@ Misconception MisconceptionOf(QuestionKind kind) {
   return Misconception::kAxleAsCentre;
 }
 
-AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, const Judgement& j, ScreenPoint guess,
+AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, Verdict verdict, ScreenPoint guess,
                         PathShape chosen) {
-  switch (j.verdict) {
+  switch (verdict) {
     case Verdict::kRight: return AnswerOutcome::kRight;
     case Verdict::kClose: return AnswerOutcome::kClose;
     case Verdict::kWrong: break;

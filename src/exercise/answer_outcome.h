@@ -20,8 +20,9 @@ inline constexpr int kMisconceptionCount = 4;
 Misconception MisconceptionOf(QuestionKind kind);
 
 // The outcome of the question `q` asked on the motion `m`: the guess (a place, or for a path
-// question the drawing chosen) judged as `j`. A misconception is counted only for a wrong answer.
-AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, const Judgement& j, ScreenPoint guess,
+// question the drawing chosen) judged `verdict`. A misconception is counted only for a wrong
+// answer.
+AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, Verdict verdict, ScreenPoint guess,
                         PathShape chosen);
 
 }  // namespace rotolamento

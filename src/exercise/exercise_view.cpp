@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exercise/exercise_drawing.h"
+#include "exercise/exercise_review.h"
 #include "exercise/exercise_series.h"
 #include "exercise/series_progress.h"
 #include "input/commands.h"
@@ -46,39 +50,115 @@ Step StepOfKey(const App& app) {
   return Step::kAnswered;
 }
 
+// Any key or click goes on; N and ESC as everywhere in the series.
+Step WaitAfter(App& app) {
+  MotionState& m = app.m;
+  for (;;) {
+    const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
+    if (pointer && pointer->action != PointerAction::kPress) continue;
+    if (pointer) return Step::kAnswered;
+    return StepOfKey(app);
+  }
+}
+
 struct Series {
   std::uint32_t seed = 0;
   std::vector<Question> questions;
   ExerciseScore score;
-  SeriesRecord record;
+  SeriesAnswers answers;
+  SeriesRecord record;  // what the result code and a learning platform hold
   bool code_printed = false;
   void Start(std::uint32_t s, std::uint32_t sheet) {
     seed = s;
     questions = MakeSeries(s);
     score = {1, 0, 0, s};
+    answers.clear();
     record = {s, sheet % (kMaxSheet + 1), {}};
     code_printed = false;
   }
-  // Goes on from the answers of `resume`, a series begun of the same seed.
-  std::size_t Resume(const SeriesRecord& resume) {
-    const std::size_t at = ResumeAt(resume, seed);
-    if (at == 0) return 0;
-    record = resume;
-    for (std::size_t i = 0; i < at; ++i) score.right += record.answers[i].outcome == AnswerOutcome::kRight ? 1 : 0;
-    score.answered = static_cast<int>(at);
-    score.question = static_cast<int>(std::min(at + 1, questions.size()));
-    return at;
-  }
 };
 
-// A cross moved until RETURN or a click on it; Step::kAnswered with the cross where it stands.
+Judgement Judge(const MotionState& qm, const Question& q, const GivenAnswer& a) {
+  const ScreenPoint guess{static_cast<double>(a.cross.x), static_cast<double>(a.cross.y)};
+  switch (q.kind) {
+    case QuestionKind::kPlaceIcr: return JudgeIcr(qm, guess);
+    case QuestionKind::kPointAtRest:
+    case QuestionKind::kFastestPoint: return JudgePoint(qm, q.kind, guess);
+    case QuestionKind::kWhichPath: return JudgePath(qm, q.choices[static_cast<std::size_t>(a.path)]);
+  }
+  return {};
+}
+
+// The question with its answer judged, until a key or a click.
+Step ShowAnswer(App& qa, const Question& q, const GivenAnswer& a, const ExerciseScore& score, const Legend& legend) {
+  const Judgement j = Judge(qa.m, q, a);
+  qa.con.OfferKeys(OfferedKeysOf(qa.text, legend));
+  DrawExerciseBars(qa, legend, score);
+  DrawQuestion(qa, q);
+  DrawAnswer(qa, q, j, a.cross, a.path);
+  FlipPages(qa);
+  return WaitAfter(qa);
+}
+
+// The review of a finished series until a key or a click opens a question again (given back), or
+// N or ESC.
+Step Review(App& qa, Series& series, std::optional<std::size_t>& opened) {
+  MotionState& m = qa.m;
+  qa.con.OfferKeys(OfferedKeysOf(qa.text, legends::kExerciseEnd));
+  DrawExerciseBars(qa, legends::kExerciseEnd, series.score);
+  DrawSeriesReview(qa, series.answers, series.score);
+  ShowResultCode(qa, EncodeResult(series.record), !series.code_printed);
+  series.code_printed = true;
+  FlipPages(qa);
+  opened.reset();
+  for (;;) {
+    const auto pointer = ReadCommandOrPointer(qa, m.KeyExtended, m.KeyChar);
+    if (pointer) {
+      if (pointer->action != PointerAction::kPress) continue;
+      opened = ReviewRowAt(pointer->y, series.answers.size());
+      if (opened) return Step::kAnswered;
+      continue;
+    }
+    const Step step = StepOfKey(qa);
+    if (step != Step::kAnswered) return step;
+    if (!m.KeyExtended) opened = ReviewKeyQuestion(static_cast<char>(m.KeyChar), series.answers.size());
+    if (opened) return Step::kAnswered;
+  }
+}
+
+// Goes on from a series begun earlier (in ResumeText's form) when it is of this seed and its
+// answers, judged again, give the verdicts its code holds; otherwise the series starts afresh.
+void Resume(MotionState& qm, Series& series, std::string_view text) {
+  auto begun = ReadResume(text, series.seed);
+  if (!begun) return;
+  int right = 0;
+  for (std::size_t i = 0; i < begun->answers.size(); ++i) {
+    GivenAnswer& a = begun->answers[i];
+    const Question& q = series.questions[i];
+    SetQuestionMotion(qm, q);
+    a.verdict = Judge(qm, q, a).verdict;
+    if (a.kind != q.kind || a.verdict != VerdictOf(begun->record.answers[i].outcome)) return;
+    right += a.verdict == Verdict::kRight ? 1 : 0;
+  }
+  series.answers = std::move(begun->answers);
+  series.record = begun->record;
+  series.score.answered = static_cast<int>(series.answers.size());
+  series.score.right = right;
+  series.score.question = static_cast<int>(std::min(series.answers.size() + 1, series.questions.size()));
+}
+
+// A cross moved until RETURN or a second tap within reach of it; Step::kAnswered with the cross
+// where it stands. A press the cross cannot take says why.
 Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross) {
   MotionState& m = app.m;
   const bool on_disc = q.kind != QuestionKind::kPlaceIcr;
   app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseCross));
+  bool placed = false;  // by a press or a key: a tap near it now confirms it
+  std::optional<TextId> refusal;
   for (;;) {
     DrawExerciseBars(app, legends::kExerciseCross, score);
     DrawQuestion(app, q);
+    DrawCrossHelp(app, refusal);
     DrawCross(app.gfx, cross, kWhite);
     FlipPages(app);
     bool key_read = false;
@@ -89,19 +169,24 @@ Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, Picture
         break;
       }
       if (pointer->action != PointerAction::kPress) continue;
-      const PicturePoint target = NearestCrossPlace(pointer->x, pointer->y);
-      // A click on the cross, or both clicks of a double click, confirms.
-      if (target == cross) return Step::kAnswered;
-      const bool allowed = on_disc ? OnDisc(target, m.AspectRatio) : InScene(target);
-      if (!allowed) continue;
-      cross = target;
+      if (placed && WithinReach(cross, pointer->x, pointer->y)) return Step::kAnswered;
+      const auto target = CrossPlaceOfPress(pointer->x, pointer->y, on_disc, m.AspectRatio);
+      if (target) {
+        cross = *target;
+        placed = true;
+        refusal.reset();
+      } else {
+        refusal = on_disc ? TextId::kExerciseOffDisc : TextId::kExerciseOffScene;
+      }
       break;
     }
     if (!key_read) continue;
     const Step step = StepOfKey(app);
     if (step != Step::kAnswered) return step;
     if (m.Command == CmdEnter) return Step::kAnswered;
-    cross = MoveCross(cross, m.Command, on_disc, m.AspectRatio);
+    const PicturePoint moved = MoveCross(cross, m.Command, on_disc, m.AspectRatio);
+    placed = placed || moved != cross;
+    cross = moved;
   }
 }
 
@@ -131,18 +216,33 @@ Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& ch
   }
 }
 
-// Any key or click goes on; N and ESC as everywhere in the series.
-Step WaitAfter(App& app) {
-  MotionState& m = app.m;
-  for (;;) {
-    const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
-    if (pointer && pointer->action != PointerAction::kPress) continue;
-    if (pointer) return Step::kAnswered;
-    return StepOfKey(app);
-  }
+}  // namespace
+
+bool WithinReach(PicturePoint cross, int x, int y) {
+  // The 350 rows of the scene are shown as 480.
+  constexpr double kShownRowsPerRow = 480.0 / 350.0;
+  return std::hypot(x - cross.x, (y - cross.y) * kShownRowsPerRow) <= kConfirmReachPx;
 }
 
-}  // namespace
+std::optional<PicturePoint> CrossPlaceOfPress(int x, int y, bool on_disc, double aspect) {
+  const PicturePoint snapped = NearestCrossPlace(x, y);
+  if (!on_disc) return InScene(snapped) ? std::optional(snapped) : std::nullopt;
+  // On the disc, or on its outline within a step: the nearest place on the disc.
+  if (std::hypot(x - 320.0, (y - kCentreLineY) / aspect) > kDiscRadius + kCrossStep) return std::nullopt;
+  std::optional<PicturePoint> best;
+  double best_distance = 0;
+  for (int i = -2; i <= 2; ++i) {
+    for (int j = -2; j <= 2; ++j) {
+      const PicturePoint p{snapped.x + i * kCrossStep, snapped.y + j * kCrossStep};
+      const double d = std::hypot(p.x - x, (p.y - y) / aspect);
+      if (OnDisc(p, aspect) && (!best || d < best_distance)) {
+        best = p;
+        best_distance = d;
+      }
+    }
+  }
+  return best;
+}
 
 PicturePoint NearestCrossPlace(int x, int y) {
   auto snap = [](int v, int from) {
@@ -171,24 +271,25 @@ PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double asp
   return inside ? next : cross;
 }
 
-void RunExercises(App& app, std::uint32_t seed, const SeriesRecord* resume) {
+void RunExercises(App& app, std::uint32_t seed, const std::string* resume) {
   MotionState qm;
   TakeSceneFrom(app.m, qm);
   App qa{qm, app.gfx, app.con, app.text, app.view};
   app.con.Pointer().Clear();
   Series series;
   series.Start(seed % (kMaxSeed + 1), app.con.Chance());
-  std::size_t at = resume != nullptr ? series.Resume(*resume) : 0;
+  if (resume != nullptr) Resume(qm, series, *resume);
+  std::size_t at = series.answers.size();
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
-      app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseEnd));
-      DrawExerciseBars(qa, legends::kExerciseEnd, series.score);
-      DrawSeriesEnd(qa, series.score);
-      ShowResultCode(qa, EncodeResult(series.record), !series.code_printed);
-      series.code_printed = true;
-      FlipPages(qa);
-      step = WaitAfter(qa);
+      std::optional<std::size_t> opened;
+      step = Review(qa, series, opened);
+      if (opened) {
+        const Question& q = series.questions[*opened];
+        SetQuestionMotion(qm, q);
+        step = ShowAnswer(qa, q, series.answers[*opened], series.score, legends::kExerciseReviewAnswer);
+      }
       if (step == Step::kNewSeries) {
         series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
         at = 0;
@@ -197,30 +298,21 @@ void RunExercises(App& app, std::uint32_t seed, const SeriesRecord* resume) {
     }
     const Question& q = series.questions[at];
     SetQuestionMotion(qm, q);
-    PicturePoint cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
+    GivenAnswer given;
+    given.kind = q.kind;
+    given.cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
     int chosen = 0;
     step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen)
-                                              : PlaceCross(qa, q, series.score, cross);
+                                              : PlaceCross(qa, q, series.score, given.cross);
     if (step == Step::kAnswered) {
-      const ScreenPoint guess{static_cast<double>(cross.x), static_cast<double>(cross.y)};
-      Judgement j;
-      switch (q.kind) {
-        case QuestionKind::kPlaceIcr: j = JudgeIcr(qm, guess); break;
-        case QuestionKind::kPointAtRest:
-        case QuestionKind::kFastestPoint: j = JudgePoint(qm, q.kind, guess); break;
-        case QuestionKind::kWhichPath: j = JudgePath(q.choices[static_cast<std::size_t>(chosen)]); break;
-      }
+      if (q.kind == QuestionKind::kWhichPath) given.path = chosen;
+      given.verdict = Judge(qm, q, given).verdict;
+      series.answers.push_back(given);
+      RecordAnswer(series.record, at, q, qm, given);
+      app.con.ReportProgress(ProgressJson(at, q, qm, given, series.record, ResumeText(series.record, series.answers)));
       ++series.score.answered;
-      if (j.verdict == Verdict::kRight) ++series.score.right;
-      const GivenAnswer given{q, at, qm, cross, chosen, j};
-      RecordAnswer(series.record, given);
-      app.con.ReportProgress(ProgressJson(given, series.record));
-      app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseAnswer));
-      DrawExerciseBars(qa, legends::kExerciseAnswer, series.score);
-      DrawQuestion(qa, q);
-      DrawAnswer(qa, q, j, cross, chosen);
-      FlipPages(qa);
-      step = WaitAfter(qa);
+      if (given.verdict == Verdict::kRight) ++series.score.right;
+      step = ShowAnswer(qa, q, given, series.score, legends::kExerciseAnswer);
       if (step == Step::kAnswered) {
         ++at;
         series.score.question = static_cast<int>(std::min(at + 1, series.questions.size()));

@@ -4,7 +4,6 @@
 
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
-#include "motion/page_flip.h"
 #include "scene/trajectory_recorder.h"
 #include "shell/view_name.h"
 
@@ -49,10 +48,14 @@ std::vector<std::string> MotionColumnHeader() {
 }
 
 std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) {
-  const MotionReadout r = ReadMotion(m);
+  // The picture on view, not the state already moved on to the next frame.
+  FrameRecord shown = RunHistory::Of(m);
+  shown.DiscX = m.PictureDiscX;
+  shown.DiscAngle = m.PictureDiscAngle;
+  const MotionReadout r = ReadMotion(m, shown);
   std::vector<std::string> row = {std::string(view),
-                                  CsvNumber(m.DiscX),
-                                  CsvNumber(m.DiscAngle),
+                                  CsvNumber(shown.DiscX),
+                                  CsvNumber(shown.DiscAngle),
                                   CsvNumber(m.StepX),
                                   CsvNumber(m.StepAngle),
                                   std::to_string(m.PixelsPerFrame),
@@ -76,7 +79,7 @@ std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) 
                                   r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
                                   Optional(r.point_height_px)};
   if (m.PointChosen) {
-    const PixelPoint p = ChosenPointPosition(m);
+    const PixelPoint p = ChosenPointPositionAt(m, shown.DiscX, shown.DiscAngle);
     row[12] = std::to_string(p.x);
     row[13] = std::to_string(p.y);
   }
@@ -94,10 +97,34 @@ RecordingColumns MotionRecordingColumns(const App& app) {
   return columns;
 }
 
+std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
+  std::vector<int> numbers(shown_ms.size());
+  int frame = -1;
+  long long frame_start = 0;
+  std::size_t frame_first = 0;  // the first picture of the frame being made
+  for (std::size_t i = 0; i + 1 < shown_ms.size(); ++i) {
+    // A picture comes as a frame of its own when the one before has been on view long enough.
+    if (frame < 0 || shown_ms[i] - frame_start >= kShortestGifFrameMs) {
+      ++frame;
+      frame_start = shown_ms[i];
+      frame_first = i;
+    }
+    numbers[i] = frame;
+  }
+  // The last time is when the last picture left the screen; too short a last frame is merged
+  // into the one before.
+  if (shown_ms.size() >= 2 && frame > 0 && shown_ms.back() - frame_start < kShortestGifFrameMs) {
+    for (std::size_t i = frame_first; i + 1 < shown_ms.size(); ++i) numbers[i] = frame - 1;
+  }
+  numbers.pop_back();
+  return numbers;
+}
+
 std::string RunCsv(MotionState& m) {
   std::vector<std::string> header{Recorder::kTimeColumn};
   const std::vector<std::string> motion_header = MotionColumnHeader();
   header.insert(header.end(), motion_header.begin(), motion_header.end());
+  header.emplace_back(Recorder::kGifFrameColumn);
   CsvTable table(header);
   const RunHistory& history = m.History;
   if (history.Empty()) return table.Text();
@@ -105,24 +132,32 @@ std::string RunCsv(MotionState& m) {
   struct PutBack {
     MotionState& m;
     FrameRecord was;
-    ~PutBack() { RunHistory::PutMotion(m, was); }
-  } put_back{m, RunHistory::Of(m)};
-  long long run_ms = 0;
+    double picture_x, picture_angle;
+    ~PutBack() {
+      RunHistory::PutMotion(m, was);
+      m.PictureDiscX = picture_x;
+      m.PictureDiscAngle = picture_angle;
+    }
+  } put_back{m, RunHistory::Of(m), m.PictureDiscX, m.PictureDiscAngle};
+  // Each frame's time on the run's own clock, and the end of the last.
+  std::vector<long long> run_ms{0};
+  for (std::size_t i = 0; i <= history.OnView(); ++i) {
+    run_ms.push_back(run_ms.back() + 100LL * history.At(i).FrameDelay + 10);  // FrameMs, in whole ms
+  }
+  const std::vector<int> gif_frames = GifFrameNumbers(run_ms);
   for (std::size_t i = 0; i <= history.OnView(); ++i) {
     const FrameRecord& f = history.At(i);
+    // A row is the frame's own picture, the disc where that frame draws it.
     RunHistory::PutMotion(m, f);
-    // A row shows the motion as it stood while the frame was on screen: already moved on by a
-    // step, and, in the stepping pause, already back at the start past an edge of the screen.
-    m.DiscAngle += m.StepAngle;
-    m.DiscX += m.StepX;
+    m.PictureDiscX = f.DiscX;
+    m.PictureDiscAngle = f.DiscAngle;
+    std::vector<std::string> cells{std::to_string(run_ms[i])};
     const bool stepped = f.shown == FrameShown::kStep;
-    if (stepped && (m.DiscX < 0 || m.DiscX > 639)) RestartMotion(m);
-    std::vector<std::string> cells{std::to_string(run_ms)};
     const std::vector<std::string> motion =
         MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m);
     cells.insert(cells.end(), motion.begin(), motion.end());
+    cells.push_back(std::to_string(gif_frames[i]));
     table.AddRow(cells);
-    run_ms += FrameWaitMs(m);
   }
   return table.Text();
 }

@@ -22,6 +22,12 @@ RecordingColumns MotionRecordingColumns(const App& app);
 // view, as a recording writes it when that frame first comes on screen. Its time column counts
 // the run's own time, each frame lasting what its speed settings give (not the time stood still
 // in a pause). `m` is used to make the rows and put back as it was.
+// Its last column numbers the frames as a GIF recording of the run would: each picture shown for
+// less than the shortest GIF frame is merged into the next (the last one into the one before).
 std::string RunCsv(MotionState& m);
+
+// The GIF frame of each picture of a run shown at `shown_ms` (in order, ending with the time the
+// last one left the screen): one number fewer than the times.
+std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms);
 
 }  // namespace rotolamento

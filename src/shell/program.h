@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "hosts/files/recorder.h"
-#include "exercise/result_code.h"
 #include "motion/app.h"
 #include "motion/setup_text.h"
 #include "platform/host.h"
@@ -31,7 +31,7 @@ struct ProgramOptions {
   // A series of exercises to start in, before the title menu.
   std::optional<std::uint32_t> exercise_seed;
   // A series begun earlier of that seed, to go on with (a page a learning platform resumes).
-  std::optional<SeriesRecord> exercise_resume;
+  std::optional<std::string> exercise_resume;
 };
 
 // Runs the program from start-up to its end; returns the exit code.

@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "exercise/result_code.h"
 #include "hosts/web/web_host.h"
 #include "legends/screen_legends.h"
 #include "motion/setup_examples.h"
@@ -209,13 +208,13 @@ EM_JS(int, rotolamento_resume_length, (), {
 });
 EM_JS(void, rotolamento_resume_code, (char* out, int size), { stringToUTF8(Module['exerciseResume'], out, size); });
 
-std::optional<rotolamento::SeriesRecord> SeriesToResume() {
+std::optional<std::string> SeriesToResume() {
   const int length = rotolamento_resume_length();
-  if (length < 0 || length > 64) return std::nullopt;
+  if (length < 0 || length > 4096) return std::nullopt;
   std::string code(static_cast<std::size_t>(length) + 1, '\0');
   rotolamento_resume_code(code.data(), length + 1);
   code.resize(static_cast<std::size_t>(length));
-  return rotolamento::DecodeResult(code).record;
+  return code;
 }
 
 }  // namespace

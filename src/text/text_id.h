@@ -159,6 +159,8 @@ enum class TextId : std::uint16_t {
   kValuesUnitSpeed,
   kValuesUnitAngular,
   kValuesUnitLength,
+  kValuesUnitRadian,
+  kValuesSigns,
   kKeyEnd,
   kStepTitle,
   kStepLegendForward,
@@ -214,10 +216,24 @@ enum class TextId : std::uint16_t {
   kExerciseWhyRestIsIcr,
   kExerciseWhyFastest,
   kExerciseWhyPathRight,
+  kExerciseWhyPathTranslation,
+  kExerciseWhyPathTurning,
   kExerciseWhyPathNotRolling,
   kExerciseWhyPathNotCircle,
   kExerciseWhyPathNotLine,
   kExerciseEnd,
+  kExerciseHowConfirm,
+  kExerciseOffDisc,
+  kExerciseOffScene,
+  kExerciseFromAxleGuess,
+  kExerciseFromAxleAnswer,
+  kExerciseKindIcr,
+  kExerciseKindRest,
+  kExerciseKindFastest,
+  kExerciseKindPath,
+  kExerciseReviewWrong,
+  kExerciseLegendReview,
+  kExerciseLegendToReview,
   kPageExercises,
   kValuesProbeSpeed,
   kPageSayToRight,
@@ -295,6 +311,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 285;
+inline constexpr std::size_t kTextCount = 301;
 
 }  // namespace rotolamento

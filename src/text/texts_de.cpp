@@ -157,6 +157,8 @@ const BuiltinTexts kGermanTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "Omega+ linksdrehend, MP+ ↓",  // VALUES_SIGNS
     "ENDE",  // KEY_END
     "E I N Z E L B I L D E R",  // STEP_TITLE
     "vor",  // STEP_LEGEND_FORWARD
@@ -212,10 +214,24 @@ const BuiltinTexts kGermanTexts = {{
     "der ruhende Punkt ist der Momentanpol",  // EXERCISE_WHY_REST_IS_ICR
     "v wächst mit dem Abstand vom Momentanpol: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
     "Bewegung der Mitte plus Drehung um sie: das ist die Bahn",  // EXERCISE_WHY_PATH_RIGHT
+    "eine Translation: jeder Punkt bewegt sich wie die Mitte",  // EXERCISE_WHY_PATH_TRANSLATION
+    "Drehung auf der Stelle: jeder Punkt kreist um die feste Mitte",  // EXERCISE_WHY_PATH_TURNING
     "der Berührpunkt gleitet: das ist nicht die Bahn des reinen Rollens",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "die Scheibenmitte bewegt sich: der Punkt kreist nicht um die Achse",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "die Scheibe dreht sich: der Punkt bewegt sich nicht geradlinig",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie beendet. Richtige Antworten:",  // EXERCISE_END
+    "Tippen setzt das Kreuz; erneut tippen oder EINGABE bestätigt.",  // EXERCISE_HOW_CONFIRM
+    "Auf die Scheibe tippen: die Antwort ist ein Punkt der Scheibe.",  // EXERCISE_OFF_DISC
+    "Innerhalb der Szene tippen, zwischen den beiden Leisten.",  // EXERCISE_OFF_SCENE
+    "von der Achse: Kreuz",  // EXERCISE_FROM_AXLE_GUESS
+    "Antwort",  // EXERCISE_FROM_AXLE_ANSWER
+    "Momentanpol",  // EXERCISE_KIND_ICR
+    "ruhender Punkt",  // EXERCISE_KIND_REST
+    "schnellster Punkt",  // EXERCISE_KIND_FASTEST
+    "Bahnkurve",  // EXERCISE_KIND_PATH
+    "falsch",  // EXERCISE_REVIEW_WRONG
+    "Frage ansehen",  // EXERCISE_LEGEND_REVIEW
+    "zur Übersicht",  // EXERCISE_LEGEND_TO_REVIEW
     "Übungen",  // PAGE_EXERCISES
     "Messpunkt: |v|",  // VALUES_PROBE_SPEED
     "nach rechts",  // PAGE_SAY_TO_RIGHT

@@ -157,6 +157,8 @@ const BuiltinTexts kEnglishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ anticlockwise, ICR+ ↓",  // VALUES_SIGNS
     "END",  // KEY_END
     "F R A M E   B Y   F R A M E",  // STEP_TITLE
     "forward",  // STEP_LEGEND_FORWARD
@@ -212,10 +214,24 @@ const BuiltinTexts kEnglishTexts = {{
     "the point at rest is the instantaneous centre of rotation",  // EXERCISE_WHY_REST_IS_ICR
     "speed grows with the distance from the ICR: the farthest point is fastest",  // EXERCISE_WHY_FASTEST
     "the centre's motion plus the turn about the centre: this is the path",  // EXERCISE_WHY_PATH_RIGHT
+    "a translation: every point moves as the centre does",  // EXERCISE_WHY_PATH_TRANSLATION
+    "turning in place: every point circles the fixed centre",  // EXERCISE_WHY_PATH_TURNING
     "the contact point slides: this is not the path of pure rolling",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "the centre of the disc moves: the point does not go round the axle",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "the disc turns: the point does not move in a straight line",  // EXERCISE_WHY_PATH_NOT_LINE
     "Series over. Right answers:",  // EXERCISE_END
+    "Tap to place the cross; tap it again or press ENTER to confirm.",  // EXERCISE_HOW_CONFIRM
+    "Tap on the disc: the answer is a point of the disc.",  // EXERCISE_OFF_DISC
+    "Tap inside the scene, between the two bars.",  // EXERCISE_OFF_SCENE
+    "from the axle: the cross",  // EXERCISE_FROM_AXLE_GUESS
+    "the answer",  // EXERCISE_FROM_AXLE_ANSWER
+    "instantaneous centre",  // EXERCISE_KIND_ICR
+    "point at rest",  // EXERCISE_KIND_REST
+    "fastest point",  // EXERCISE_KIND_FASTEST
+    "path",  // EXERCISE_KIND_PATH
+    "wrong",  // EXERCISE_REVIEW_WRONG
+    "see a question again",  // EXERCISE_LEGEND_REVIEW
+    "back to the review",  // EXERCISE_LEGEND_TO_REVIEW
     "Exercises",  // PAGE_EXERCISES
     "probe: |v|",  // VALUES_PROBE_SPEED
     "to the right",  // PAGE_SAY_TO_RIGHT

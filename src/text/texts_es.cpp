@@ -157,6 +157,8 @@ const BuiltinTexts kSpanishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ antihorario, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "F O T O G R A M A   A   F O T O G R A M A",  // STEP_TITLE
     "adelante",  // STEP_LEGEND_FORWARD
@@ -212,10 +214,24 @@ const BuiltinTexts kSpanishTexts = {{
     "el punto en reposo es el centro instantáneo de rotación",  // EXERCISE_WHY_REST_IS_ICR
     "la velocidad crece con la distancia al CIR: el más lejano es el más rápido",  // EXERCISE_WHY_FASTEST
     "movimiento del centro más giro a su alrededor: esta es la trayectoria",  // EXERCISE_WHY_PATH_RIGHT
+    "una traslación: cada punto se mueve como el centro",  // EXERCISE_WHY_PATH_TRANSLATION
+    "giro sin avanzar: cada punto gira alrededor del centro fijo",  // EXERCISE_WHY_PATH_TURNING
     "el punto de contacto se desliza: no es la trayectoria de la rodadura pura",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "el centro del disco se mueve: el punto no gira alrededor del eje",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "el disco gira: el punto no se mueve en línea recta",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie terminada. Respuestas correctas:",  // EXERCISE_END
+    "Toca para poner la cruz; tócala otra vez o pulsa INTRO para confirmar.",  // EXERCISE_HOW_CONFIRM
+    "Toca el disco: la respuesta es un punto del disco.",  // EXERCISE_OFF_DISC
+    "Toca dentro de la escena, entre las dos barras.",  // EXERCISE_OFF_SCENE
+    "desde el eje: la cruz",  // EXERCISE_FROM_AXLE_GUESS
+    "la respuesta",  // EXERCISE_FROM_AXLE_ANSWER
+    "centro instantáneo",  // EXERCISE_KIND_ICR
+    "punto en reposo",  // EXERCISE_KIND_REST
+    "punto más rápido",  // EXERCISE_KIND_FASTEST
+    "trayectoria",  // EXERCISE_KIND_PATH
+    "incorrectas",  // EXERCISE_REVIEW_WRONG
+    "ver una pregunta",  // EXERCISE_LEGEND_REVIEW
+    "volver al resumen",  // EXERCISE_LEGEND_TO_REVIEW
     "Ejercicios",  // PAGE_EXERCISES
     "sonda: |v|",  // VALUES_PROBE_SPEED
     "hacia la derecha",  // PAGE_SAY_TO_RIGHT

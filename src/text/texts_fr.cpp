@@ -157,6 +157,8 @@ const BuiltinTexts kFrenchTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "oméga+ antihoraire, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "I M A G E   P A R   I M A G E",  // STEP_TITLE
     "avancer",  // STEP_LEGEND_FORWARD
@@ -212,10 +214,24 @@ const BuiltinTexts kFrenchTexts = {{
     "le point immobile est le centre instantané de rotation",  // EXERCISE_WHY_REST_IS_ICR
     "la vitesse croît avec la distance au CIR : le plus éloigné va le plus vite",  // EXERCISE_WHY_FASTEST
     "mouvement du centre plus rotation autour de lui : voilà la trajectoire",  // EXERCISE_WHY_PATH_RIGHT
+    "une translation : chaque point se déplace comme le centre",  // EXERCISE_WHY_PATH_TRANSLATION
+    "rotation sur place : chaque point tourne autour du centre fixe",  // EXERCISE_WHY_PATH_TURNING
     "le point de contact glisse : ce n'est pas un roulement sans glissement",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "le centre du disque bouge : le point ne tourne pas autour de l'axe",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "le disque tourne : le point ne va pas en ligne droite",  // EXERCISE_WHY_PATH_NOT_LINE
     "Série terminée. Bonnes réponses :",  // EXERCISE_END
+    "Touchez pour placer la croix ; touchez-la encore ou ENTRÉE pour valider.",  // EXERCISE_HOW_CONFIRM
+    "Touchez le disque : la réponse est un point du disque.",  // EXERCISE_OFF_DISC
+    "Touchez dans la scène, entre les deux barres.",  // EXERCISE_OFF_SCENE
+    "depuis l'axe : la croix",  // EXERCISE_FROM_AXLE_GUESS
+    "la réponse",  // EXERCISE_FROM_AXLE_ANSWER
+    "centre instantané",  // EXERCISE_KIND_ICR
+    "point immobile",  // EXERCISE_KIND_REST
+    "point le plus rapide",  // EXERCISE_KIND_FASTEST
+    "trajectoire",  // EXERCISE_KIND_PATH
+    "fausses",  // EXERCISE_REVIEW_WRONG
+    "revoir une question",  // EXERCISE_LEGEND_REVIEW
+    "retour au bilan",  // EXERCISE_LEGEND_TO_REVIEW
     "Exercices",  // PAGE_EXERCISES
     "sonde : |v|",  // VALUES_PROBE_SPEED
     "vers la droite",  // PAGE_SAY_TO_RIGHT

@@ -61,10 +61,10 @@ TEST(AnswerOutcome, AWrongAnswerAtTheMistakenPointShowsTheMisconception) {
     Judgement j;
     switch (c.kind) {
       case QuestionKind::kPlaceIcr: j = JudgeIcr(m, c.guess); break;
-      case QuestionKind::kWhichPath: j = JudgePath(c.chosen); break;
+      case QuestionKind::kWhichPath: j = JudgePath(m, c.chosen); break;
       default: j = JudgePoint(m, c.kind, c.guess); break;
     }
-    EXPECT_EQ(OutcomeOf(m, q, j, c.guess, c.chosen), c.outcome)
+    EXPECT_EQ(OutcomeOf(m, q, j.verdict, c.guess, c.chosen), c.outcome)
         << static_cast<int>(c.kind) << " " << static_cast<int>(c.motion) << " at " << c.guess.x << "," << c.guess.y;
   }
 }

@@ -64,7 +64,8 @@ test('a finger takes a whole series of ten questions, each judged, to its end', 
     await tap(page, 320, 100);  // on to the next
     clicks.push('click:320,100');
   }
-  assert.deepEqual(await keyLabels(page), ['N', 'ESC']);
+  assert.deepEqual(await keyLabels(page), ['N', 'ESC', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'],
+                   'the review: a question again by its number');
   const ending = web.nativeRun(`${clicks.join(' ')} shot:end`, ['--exercise', '4711']);
   // The result code's row differs only in the device's sheet number, which a headless run
   // leaves at 0: its symbols are checked on their own, the rest pixel for pixel.
@@ -74,7 +75,7 @@ test('a finger takes a whole series of ten questions, each judged, to its end', 
   const canvas = await web.canvasPixels(page);
   for (let y = 0; y < 480; y++) {
     const sourceRow = Math.floor((y * 350) / 480);
-    if (sourceRow < 184 || sourceRow >= 192) continue;
+    if (sourceRow < 236 || sourceRow >= 244) continue;
     for (let x = 0; x < 640; x++) {
       const c = (y * 640 + x) * 4, n = (sourceRow * 640 + x) * 3;
       canvas.rgba.set(native.rgb.subarray(n, n + 3), c);

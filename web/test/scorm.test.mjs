@@ -218,8 +218,11 @@ test('a whole series by touch reaches the run-time: status, score, each interact
   }));
   assert.equal(end.hidden, false);
   assert.ok(end.qr);
-  assert.equal(end.caption, `Codice del risultato: ${r.suspend}`);
-  assert.match(r.suspend, /^([2-9A-HJKMNP-Z]{4}-){4}[2-9A-HJKMNP-Z]{4}$/);
+  // The suspend data: the code, then each answer given (a place, or p and the drawing).
+  const [code, ...given] = r.suspend.split(' ');
+  assert.equal(end.caption, `Codice del risultato: ${code}`);
+  assert.match(code, /^([2-9A-HJKMNP-Z]{4}-){4}[2-9A-HJKMNP-Z]{4}$/);
+  assert.deepEqual(given, r.interactions.map((i) => (i.type === 'choice' ? `p${i.response}` : i.response)));
   assert.equal(await frame.evaluate(() => document.getElementById('platform-notice').hidden), true);
   // Nothing came from anywhere but the platform's own server.
   assert.deepEqual(requests.filter((u) => !u.startsWith(server.url) && !u.startsWith('data:')), []);
@@ -266,6 +269,7 @@ test('a value the run-time refuses: a notice with its error, and the series goes
   assert.equal(r.raw, '', 'the refused score stays unset');
   assert.ok(['passed', 'failed'].includes(r.status));
   assert.deepEqual(await frame.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent)),
-                   ['N', 'ESC'], 'the end of the series, as without a platform');
+                   ['N', 'ESC', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'],
+                   'the review at the end of the series, as without a platform');
   await page.close();
 });

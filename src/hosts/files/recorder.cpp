@@ -18,12 +18,17 @@ std::optional<std::string> Recorder::Start(const FrameView& on_view, long long n
       return "cannot write " + error;
     }
     target_ = std::move(target);
-    clip_ = std::make_unique<GifClip>([this](std::span<const std::uint8_t> bytes) { return gif_file_.Write(bytes); });
+  }
+  GifFrameNumbered numbered = [this](int pictures, int frame) { Numbered(pictures, std::to_string(frame)); };
+  if (target_) {
+    clip_ = std::make_unique<GifClip>([this](std::span<const std::uint8_t> bytes) { return gif_file_.Write(bytes); },
+                                      std::move(numbered));
   } else {
-    clip_ = std::make_unique<GifClip>();
+    clip_ = std::make_unique<GifClip>(GifSink{}, std::move(numbered));
   }
   std::vector<std::string> header{kTimeColumn};
   header.insert(header.end(), columns_.header.begin(), columns_.header.end());
+  header.emplace_back(kGifFrameColumn);
   AddRow(header);
   start_ms_ = now_ms;
   Take(on_view, now_ms);
@@ -44,16 +49,24 @@ void Recorder::AddRow(const std::vector<std::string>& cells) {
   }
 }
 
+void Recorder::Numbered(int pictures, const std::string& frame) {
+  for (; pictures > 0 && !unnumbered_.empty(); --pictures) {
+    unnumbered_.front().push_back(frame);
+    AddRow(unnumbered_.front());
+    unnumbered_.pop_front();
+  }
+}
+
 void Recorder::Take(const FrameView& frame, long long now_ms) {
   last_version_ = frame.version;
   last_pixels_ = frame.pixels;
-  clip_->Show(PictureOf(frame), now_ms);
   std::vector<std::string> cells{std::to_string(now_ms - start_ms_)};
   if (columns_.row) {
     std::vector<std::string> values = columns_.row();
     cells.insert(cells.end(), values.begin(), values.end());
   }
-  AddRow(cells);
+  unnumbered_.push_back(std::move(cells));
+  clip_->Show(PictureOf(frame), now_ms);
 }
 
 Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
@@ -61,6 +74,8 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
   if (!On()) return stopped;
   try {
     std::vector<std::uint8_t> gif = clip_->Finish(now_ms);
+    // Rows a failed clip never numbered are kept all the same, without a frame.
+    Numbered(static_cast<int>(unnumbered_.size()), "");
     if (!target_) {
       stopped.files.gif = std::move(gif);
       stopped.files.csv = std::move(csv_text_);
@@ -88,6 +103,7 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
   clip_.reset();
   target_.reset();
   csv_text_.clear();
+  unnumbered_.clear();
   last_version_.reset();
   last_pixels_ = nullptr;
   return stopped;

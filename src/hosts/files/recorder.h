@@ -5,6 +5,7 @@
 // however long it runs.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,9 @@ struct RecordingTarget {
 class Recorder {
  public:
   static constexpr const char* kTimeColumn = "t_ms";
+  // The last column: the number from 0 of the GIF frame that shows the row's picture, as a
+  // decoder counts them (pictures merged into one frame share its number).
+  static constexpr const char* kGifFrameColumn = "gif_frame";
 
   Recorder() = default;
   ~Recorder();
@@ -79,6 +83,8 @@ class Recorder {
  private:
   void Take(const FrameView& frame, long long now_ms);
   void AddRow(const std::vector<std::string>& cells);
+  // The rows waiting for their GIF frame's number: the clip holds a picture or two back.
+  void Numbered(int pictures, const std::string& frame);
 
   RecordingColumns columns_;
   std::unique_ptr<GifClip> clip_;
@@ -86,6 +92,7 @@ class Recorder {
   StagedFile gif_file_;
   StagedFile csv_file_;
   std::string csv_text_;  // kept in memory
+  std::deque<std::vector<std::string>> unnumbered_;
   long long start_ms_ = 0;
   std::optional<std::uint64_t> last_version_;
   const std::uint8_t* last_pixels_ = nullptr;

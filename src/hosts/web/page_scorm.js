@@ -112,7 +112,7 @@
     set('cmi.core.score.min', 0);
     set('cmi.core.score.max', 100);
     set('cmi.core.score.raw', raw);
-    set('cmi.suspend_data', p.record);
+    set('cmi.suspend_data', p.resume);
     if (p.finished) {
       set('cmi.core.lesson_status', raw >= mastery ? 'passed' : 'failed');
       set('cmi.core.exit', '');
