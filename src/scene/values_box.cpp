@@ -59,8 +59,13 @@ BoxLines LinesOf(const MotionReadout& r) {
   lines.Add({KindWords(r.kind), kYellow, way});
   lines.Add({TextId::kValuesCentreSpeed, kWhite, {}, r.centre_velocity_px.per_second, TextId::kValuesUnitSpeed});
   lines.Add({TextId::kValuesSlipSpeed, kWhite, {}, r.contact_velocity_px.per_second, TextId::kValuesUnitSpeed});
-  lines.Add({TextId::kValuesOmega, kWhite, {}, r.angular_velocity_rad.per_second, TextId::kValuesUnitRadian,
-             kRadianDecimals, r.angular_velocity_deg.per_second});
+  lines.Add({TextId::kValuesOmega,
+             kWhite,
+             {},
+             r.angular_velocity_rad.per_second,
+             TextId::kValuesUnitRadian,
+             kRadianDecimals,
+             r.angular_velocity_deg.per_second});
   if (r.icr_from_centre_px && r.icr_from_guide_px) {
     lines.Add({TextId::kValuesIcrFromCentre, kLightMagenta, {}, *r.icr_from_centre_px});
     lines.Add({TextId::kValuesIcrFromGuide, kLightMagenta, {}, *r.icr_from_guide_px});
@@ -84,8 +89,6 @@ bool SameNumber(std::optional<double> a, std::optional<double> b) {
   if (!a || !b) return a.has_value() == b.has_value();
   return *a == *b && std::signbit(*a) == std::signbit(*b);
 }
-
-
 
 // A line as it was last drawn at its place in the box, and its strip of pixels then: the
 // same words and numbers give the same pixels, so a line is drawn again only when its number

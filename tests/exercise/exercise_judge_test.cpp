@@ -243,7 +243,9 @@ TEST(ExercisePaths, TheThreeDrawingsShareAScaleAndStayApart) {
             const double dy = drawings[i][k].y - drawings[j][k].y;
             widest = std::max(widest, std::hypot(dx, dy));
           }
-          EXPECT_GE(widest, kApart) << "seed " << seed << " drawings " << i << " and " << j << " motion " << static_cast<int>(q.motion) << " shapes " << static_cast<int>(q.choices[i]) << static_cast<int>(q.choices[j]) << " r " << q.point_radius;
+          EXPECT_GE(widest, kApart) << "seed " << seed << " drawings " << i << " and " << j << " motion "
+                                    << static_cast<int>(q.motion) << " shapes " << static_cast<int>(q.choices[i])
+                                    << static_cast<int>(q.choices[j]) << " r " << q.point_radius;
         }
       }
     }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "exercise/exercise_series.h"
+#include "hosts/headless/key_script.h"
 #include "platform/graphics.h"
 #include "platform/null_host.h"
-#include "hosts/headless/key_script.h"
 #include "shell/command_line.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"

@@ -83,7 +83,7 @@ TEST_F(ValuesBox, DrawnAfterAnotherBoxIsTheBoxDrawnAfresh) {
 struct Entry {
   const char* what;
   int centre, contact;
-  const char* kind;  // the first line, with the way the centre moves
+  const char* kind;   // the first line, with the way the centre moves
   const char* place;  // as the spoken line names it
   const char* v_centre;
   const char* slip;
@@ -97,13 +97,12 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"pure rolling, d = 60 whole", 20, 0, "pure rolling \x1A", "at the contact point", "300.0 px/s", "0.0 px/s",
      "-5.000 rad/s -286.5\xF8/s", "60.0 px", "0.0 px", "0.0 px", "0.0 px/s", "600.0 px/s"},
-    {"sliding forward, d = 150 whole", 10, 6, "rolling and sliding \x1A", "below the guide", "300.0 px/s",
-     "180.0 px/s", "-2.000 rad/s -114.6\xF8/s", "150.0 px", "90.0 px", "90.0 px", "180.0 px/s", "420.0 px/s"},
+    {"sliding forward, d = 150 whole", 10, 6, "rolling and sliding \x1A", "below the guide", "300.0 px/s", "180.0 px/s",
+     "-2.000 rad/s -114.6\xF8/s", "150.0 px", "90.0 px", "90.0 px", "180.0 px/s", "420.0 px/s"},
     {"a half-pixel centre, 67.5 drawn at 68", 18, 2, "rolling and sliding \x1A", "below the guide", "300.0 px/s",
      "35.3 px/s", "-4.412 rad/s -252.8\xF8/s", "68.0 px", "8.0 px", "8.0 px", "35.3 px/s", "564.7 px/s"},
-    {"above the centre, -6.67 drawn at -7", 2, 20, "rolling and sliding \x1A", "above the disc centre",
-     "300.0 px/s", "2871.4 px/s", "42.857 rad/s 2455.5\xF8/s", "-7.0 px", "-67.0 px", "67.0 px", "2871.4 px/s",
-     "2271.4 px/s"},
+    {"above the centre, -6.67 drawn at -7", 2, 20, "rolling and sliding \x1A", "above the disc centre", "300.0 px/s",
+     "2871.4 px/s", "42.857 rad/s 2455.5\xF8/s", "-7.0 px", "-67.0 px", "67.0 px", "2871.4 px/s", "2271.4 px/s"},
     {"60.2 drawn at the contact point: rolling", 600, 2, "pure rolling \x1A", "at the contact point", "300.0 px/s",
      "0.0 px/s", "-5.000 rad/s -286.5\xF8/s", "60.0 px", "0.0 px", "0.0 px", "0.0 px/s", "600.0 px/s"},
     {"0.496 rounded to 0: the step's exact distance", 2, -240, "rolling and sliding \x1A",
@@ -116,8 +115,8 @@ constexpr Entry kEntries[] = {
      "between the contact point and the disc centre", "-300.0 px/s", "300.0 px/s", "10.000 rad/s 573.0\xF8/s",
      "30.0 px", "-30.0 px", "30.0 px", "300.0 px/s", "900.0 px/s"},
     {"two arrows 2 px apart: the centre far above", 598, 600, "rolling and sliding \x1A", "above the disc centre",
-     "300.0 px/s", "301.0 px/s", "0.017 rad/s 1.0\xF8/s", "-17940.0 px", "-18000.0 px", "18000.0 px",
-     "301.0 px/s", "299.0 px/s"},
+     "300.0 px/s", "301.0 px/s", "0.017 rad/s 1.0\xF8/s", "-17940.0 px", "-18000.0 px", "18000.0 px", "301.0 px/s",
+     "299.0 px/s"},
     {"turning in place, 5 degrees a frame", 0, 10, "turning about the centre", "at the disc centre", "0.0 px/s",
      "523.6 px/s", "8.727 rad/s 500.0\xF8/s", "0.0 px", "-60.0 px", "60.0 px", "523.6 px/s", "523.6 px/s"},
     {"pure sliding", 12, 12, "pure sliding \x1A", "at infinity", "300.0 px/s", "300.0 px/s", "0.000 rad/s 0.0\xF8/s",

@@ -181,8 +181,8 @@ TEST(Recording, RowsAgreeWithTheMotionStateAndFollowTheTracedPath) {
 // Row N and the GIF frame it names show the same picture: the traced rim point where the row
 // says, slow frames one by one and fast ones (10 ms) two to a GIF frame.
 TEST(Recording, EachRowNamesTheGifFrameThatShowsItsPicture) {
-  const auto run = RunHeadless(
-      "E P*10 Enter x PgUp wait:50 F5 Right*30 Up*7 Enter rec:run wait:1500 PgDn wait:300 rec:end");
+  const auto run =
+      RunHeadless("E P*10 Enter x PgUp wait:50 F5 Right*30 Up*7 Enter rec:run wait:1500 PgDn wait:300 rec:end");
   ASSERT_EQ(run.recordings.size(), 1u);
   const Table rows = CsvRows(run.recordings[0].files.csv);
   const auto gif = DecodeGif(run.recordings[0].files.gif);
