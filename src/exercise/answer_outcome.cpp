@@ -18,8 +18,7 @@ bool ShowsMisconception(const MotionState& m, const Question& q, ScreenPoint gue
       const double side = m.CentreVelocity > 0 ? 1.0 : -1.0;
       return Near(m, guess, {m.DiscX + side * kDiscRadius, kCentreLineY});
     }
-    case QuestionKind::kWhichPath:
-      return q.motion == MotionCase::kPureSliding && chosen != PathShape::kReal;
+    case QuestionKind::kWhichPath: return q.motion == MotionCase::kPureSliding && chosen != PathShape::kReal;
   }
   return false;
 }
@@ -36,8 +35,7 @@ Misconception MisconceptionOf(QuestionKind kind) {
   return Misconception::kAxleAsCentre;
 }
 
-AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, Verdict verdict, ScreenPoint guess,
-                        PathShape chosen) {
+AnswerOutcome OutcomeOf(const MotionState& m, const Question& q, Verdict verdict, ScreenPoint guess, PathShape chosen) {
   switch (verdict) {
     case Verdict::kRight: return AnswerOutcome::kRight;
     case Verdict::kClose: return AnswerOutcome::kClose;

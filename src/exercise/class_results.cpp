@@ -70,8 +70,8 @@ ClassResults GatherResults(const std::vector<HandedCode>& codes) {
     }
   }
   if (readable.empty()) return results;
-  std::vector<std::uint32_t> seeds;
-  for (const Read& r : readable) seeds.push_back(r.record.seed);
+  std::vector<std::uint32_t> seeds(readable.size());
+  std::transform(readable.begin(), readable.end(), seeds.begin(), [](const Read& r) { return r.record.seed; });
   results.any = true;
   results.seed = SeriesOfMost(seeds);
   for (const Read& r : readable) {

@@ -20,9 +20,7 @@ const char* KindName(QuestionKind kind) {
   return "";
 }
 
-std::string Place(ScreenPoint p) {
-  return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y));
-}
+std::string Place(ScreenPoint p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
 
 ScreenPoint GuessOf(const GivenAnswer& a) { return {static_cast<double>(a.cross.x), static_cast<double>(a.cross.y)}; }
 
@@ -110,9 +108,8 @@ std::optional<BegunSeries> ReadResume(std::string_view text, std::uint32_t seed)
   }
   // Answered questions only at the start, and nothing more than their answers.
   const auto& all = begun.record.answers;
-  if (!rest.empty() ||
-      std::any_of(all.begin() + static_cast<std::ptrdiff_t>(begun.answers.size()), all.end(),
-                  [](const AnswerRecord& r) { return r.outcome != AnswerOutcome::kNotAnswered; })) {
+  if (!rest.empty() || std::any_of(all.begin() + static_cast<std::ptrdiff_t>(begun.answers.size()), all.end(),
+                                   [](const AnswerRecord& r) { return r.outcome != AnswerOutcome::kNotAnswered; })) {
     return std::nullopt;
   }
   return begun;
@@ -133,8 +130,8 @@ std::string ProgressJson(std::size_t index, const Question& q, const MotionState
          ",\"questions\":" + std::to_string(kQuestionsPerSeries) + ",\"kind\":\"" + KindName(q.kind) +
          "\",\"type\":\"" + (q.kind == QuestionKind::kWhichPath ? "choice" : "performance") + "\",\"response\":\"" +
          Response(a) + "\",\"correct\":\"" + CorrectResponse(q, m, a) + "\",\"result\":\"" + result +
-         "\",\"right\":" + std::to_string(right) + ",\"answered\":" + std::to_string(answered) +
-         ",\"record\":\"" + EncodeResult(record) + "\",\"resume\":\"" + resume +
+         "\",\"right\":" + std::to_string(right) + ",\"answered\":" + std::to_string(answered) + ",\"record\":\"" +
+         EncodeResult(record) + "\",\"resume\":\"" + resume +
          "\",\"finished\":" + (Finished(record) ? "true" : "false") + "}";
 }
 

@@ -89,12 +89,12 @@ const std::string& MisconceptionWords(Misconception which, const TextTable& text
 
 const std::string& KindWords(QuestionKind kind, const TextTable& texts) {
   switch (kind) {
-    case QuestionKind::kPlaceIcr: return texts.Utf8(TextId::kResultsKindIcr);
-    case QuestionKind::kPointAtRest: return texts.Utf8(TextId::kResultsKindRest);
-    case QuestionKind::kFastestPoint: return texts.Utf8(TextId::kResultsKindFastest);
-    case QuestionKind::kWhichPath: return texts.Utf8(TextId::kResultsKindPath);
+    case QuestionKind::kPlaceIcr: return texts.Utf8(TextId::kExerciseKindIcr);
+    case QuestionKind::kPointAtRest: return texts.Utf8(TextId::kExerciseKindRest);
+    case QuestionKind::kFastestPoint: return texts.Utf8(TextId::kExerciseKindFastest);
+    case QuestionKind::kWhichPath: return texts.Utf8(TextId::kExerciseKindPath);
   }
-  return texts.Utf8(TextId::kResultsKindIcr);
+  return texts.Utf8(TextId::kExerciseKindIcr);
 }
 
 std::string ClassTableText(const ClassResults& results, const TextTable& texts) {
@@ -116,7 +116,8 @@ std::string ClassTableText(const ClassResults& results, const TextTable& texts) 
              RightAligned(std::to_string(s.close), Width(close)) + "\n";
     }
     std::size_t kind_width = Width(texts.Utf8(TextId::kResultsColumnQuestion));
-    for (const QuestionShare& q : results.questions) kind_width = std::max(kind_width, Width(KindWords(q.kind, texts)) + 4);
+    for (const QuestionShare& q : results.questions)
+      kind_width = std::max(kind_width, Width(KindWords(q.kind, texts)) + 4);
     const std::string shares[] = {texts.Utf8(TextId::kResultsColumnRight), texts.Utf8(TextId::kResultsColumnNear),
                                   texts.Utf8(TextId::kResultsColumnWrong)};
     std::size_t share_width = 5;

@@ -68,6 +68,12 @@ Setups& SetupsOfPage() {
   return setups;
 }
 
+// `buffer` made room for `size` bytes the page writes, and the end of a C string after them.
+char* BufferOf(std::string& buffer, int size) {
+  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
+  return buffer.data();
+}
+
 // The codes pasted in the page's class's table, and the table made of them.
 struct Codes {
   std::string pasted;
@@ -136,9 +142,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data() {
 
 // Where the page writes a set-up of `size` bytes for rotolamento_choose_setup.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_setup_buffer(int size) {
-  std::string& buffer = SetupsOfPage().written;
-  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
-  return buffer.data();
+  return BufferOf(SetupsOfPage().written, size);
 }
 
 // Called by the page with an example's name or a set-up written out (in the set-up buffer),
@@ -182,19 +186,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_setup_examples() {
 }
 
 // Where the page writes the codes pasted in its class's table, `size` bytes.
-extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_codes_buffer(int size) {
-  std::string& buffer = CodesOfPage().pasted;
-  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
-  return buffer.data();
-}
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_codes_buffer(int size) { return BufferOf(CodesOfPage().pasted, size); }
 
 // The class's table of the codes in the buffer, as --results prints it, in the language of the
 // run on view. Valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_class_table() {
   Codes& c = CodesOfPage();
   const TextTable& texts = RunOnView() != nullptr ? RunOnView()->text : *Chosen().chosen;
-  c.table = rotolamento::ClassTableText(rotolamento::GatherResults(rotolamento::ReadHandedCodes(c.pasted.c_str())),
-                                        texts);
+  c.table =
+      rotolamento::ClassTableText(rotolamento::GatherResults(rotolamento::ReadHandedCodes(c.pasted.c_str())), texts);
   return c.table.c_str();
 }
 
@@ -204,7 +204,7 @@ namespace {
 // length in bytes, -1 for none; and its bytes.
 EM_JS(int, rotolamento_resume_length, (), {
   var c = Module['exerciseResume'];
-  return typeof c === 'string' ? lengthBytesUTF8(c) : -1;
+  return typeof c == = 'string' ? lengthBytesUTF8(c) : -1;
 });
 EM_JS(void, rotolamento_resume_code, (char* out, int size), { stringToUTF8(Module['exerciseResume'], out, size); });
 

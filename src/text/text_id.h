@@ -286,10 +286,6 @@ enum class TextId : std::uint16_t {
   kResultsColumnNear,
   kResultsColumnWrong,
   kResultsNoName,
-  kResultsKindIcr,
-  kResultsKindRest,
-  kResultsKindFastest,
-  kResultsKindPath,
   kResultsMisconceptions,
   kResultsColumnStudents,
   kResultsMisconceptionAxle,
@@ -311,6 +307,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 301;
+inline constexpr std::size_t kTextCount = 297;
 
 }  // namespace rotolamento

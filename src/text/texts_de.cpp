@@ -284,10 +284,6 @@ const BuiltinTexts kGermanTexts = {{
     "fast",  // RESULTS_COLUMN_NEAR
     "falsch",  // RESULTS_COLUMN_WRONG
     "ohne Namen, Zeile",  // RESULTS_NO_NAME
-    "Momentanpol",  // RESULTS_KIND_ICR
-    "ruhender Punkt",  // RESULTS_KIND_REST
-    "schnellster Punkt",  // RESULTS_KIND_FASTEST
-    "Bahn",  // RESULTS_KIND_PATH
     "Fehlvorstellungen",  // RESULTS_MISCONCEPTIONS
     "Lernende",  // RESULTS_COLUMN_STUDENTS
     "die Achse für den Momentanpol gehalten",  // RESULTS_MISCONCEPTION_AXLE

@@ -284,10 +284,6 @@ const BuiltinTexts kEnglishTexts = {{
     "close",  // RESULTS_COLUMN_NEAR
     "wrong",  // RESULTS_COLUMN_WRONG
     "no name, line",  // RESULTS_NO_NAME
-    "centre of rotation",  // RESULTS_KIND_ICR
-    "point at rest",  // RESULTS_KIND_REST
-    "fastest point",  // RESULTS_KIND_FASTEST
-    "path",  // RESULTS_KIND_PATH
     "Misconceptions",  // RESULTS_MISCONCEPTIONS
     "students",  // RESULTS_COLUMN_STUDENTS
     "the axle taken for the centre of rotation",  // RESULTS_MISCONCEPTION_AXLE

@@ -284,10 +284,6 @@ const BuiltinTexts kSpanishTexts = {{
     "casi",  // RESULTS_COLUMN_NEAR
     "incorrectas",  // RESULTS_COLUMN_WRONG
     "sin nombre, línea",  // RESULTS_NO_NAME
-    "centro instantáneo de rotación",  // RESULTS_KIND_ICR
-    "punto en reposo",  // RESULTS_KIND_REST
-    "punto más rápido",  // RESULTS_KIND_FASTEST
-    "trayectoria",  // RESULTS_KIND_PATH
     "Ideas erróneas",  // RESULTS_MISCONCEPTIONS
     "alumnos",  // RESULTS_COLUMN_STUDENTS
     "el eje del disco tomado por el centro instantáneo de rotación",  // RESULTS_MISCONCEPTION_AXLE

@@ -284,10 +284,6 @@ const BuiltinTexts kFrenchTexts = {{
     "presque",  // RESULTS_COLUMN_NEAR
     "fausses",  // RESULTS_COLUMN_WRONG
     "sans nom, ligne",  // RESULTS_NO_NAME
-    "centre instantané de rotation",  // RESULTS_KIND_ICR
-    "point immobile",  // RESULTS_KIND_REST
-    "point le plus rapide",  // RESULTS_KIND_FASTEST
-    "trajectoire",  // RESULTS_KIND_PATH
     "Conceptions erronées",  // RESULTS_MISCONCEPTIONS
     "élèves",  // RESULTS_COLUMN_STUDENTS
     "l'axe du disque pris pour le centre instantané de rotation",  // RESULTS_MISCONCEPTION_AXLE

@@ -36,7 +36,8 @@ TEST(AnswerOutcome, AWrongAnswerAtTheMistakenPointShowsTheMisconception) {
       {QuestionKind::kPointAtRest, MotionCase::kRollingBackward, contact, PathShape::kReal, AnswerOutcome::kRight},
       // The rim point in front, for the top of a disc rolling to the right (direction is ignored
       // by rolling forward) and to the left.
-      {QuestionKind::kFastestPoint, MotionCase::kRollingForward, front, PathShape::kReal, AnswerOutcome::kMisconception},
+      {QuestionKind::kFastestPoint, MotionCase::kRollingForward, front, PathShape::kReal,
+       AnswerOutcome::kMisconception},
       {QuestionKind::kFastestPoint, MotionCase::kRollingBackward, back, PathShape::kReal,
        AnswerOutcome::kMisconception},
       // Behind the rolling disc is not in front.

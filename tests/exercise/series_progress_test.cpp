@@ -113,8 +113,9 @@ TEST(SeriesProgress, EachAnswerSendsItsQuestionResponseResultAndTheScoreSoFar) {
   EXPECT_NE(json.find("\"question\":0,\"questions\":10,"), std::string::npos) << json;
   EXPECT_NE(json.find("\"result\":\"neutral\",\"right\":0,\"answered\":1,"), std::string::npos) << json;
   EXPECT_NE(json.find("\"finished\":false}"), std::string::npos) << json;
-  EXPECT_NE(json.find(std::string("\"type\":\"") +
-                      (a.kind == QuestionKind::kWhichPath ? "choice\",\"response\":\"1\"" : "performance\",\"response\":\"320,190\"")),
+  EXPECT_NE(json.find(std::string("\"type\":\"") + (a.kind == QuestionKind::kWhichPath
+                                                        ? "choice\",\"response\":\"1\""
+                                                        : "performance\",\"response\":\"320,190\"")),
             std::string::npos)
       << json;
   EXPECT_NE(json.find("\"record\":\"" + EncodeResult(b.record) + "\""), std::string::npos) << json;

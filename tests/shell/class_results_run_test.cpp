@@ -25,8 +25,8 @@ const std::string kProgram = ROTOLAMENTO_PROGRAM;
 std::string CodeOf(const std::string& keys) {
   std::string script;
   for (int i = 0; i < 40; ++i) script += keys + " ";
-  const auto out = RunCommand(kProgram + " --headless --exercise 7 --out /tmp --keys '" + script + "'",
-                              std::chrono::seconds(60));
+  const auto out =
+      RunCommand(kProgram + " --headless --exercise 7 --out /tmp --keys '" + script + "'", std::chrono::seconds(60));
   EXPECT_TRUE(out.has_value());
   EXPECT_EQ(out->rfind("result: ", 0), 0U) << *out;
   EXPECT_EQ(out->find("result: ", 1), std::string::npos) << "printed once: " << *out;
@@ -57,11 +57,11 @@ Expected ExpectedOf(int drawing) {
     const AnswerOutcome outcome = OutcomeOf(m, q, j.verdict, guess, chosen);
     e.right += outcome == AnswerOutcome::kRight ? 1 : 0;
     e.close += outcome == AnswerOutcome::kClose ? 1 : 0;
-    e.outcomes += outcome == AnswerOutcome::kRight   ? ",right"
-                  : outcome == AnswerOutcome::kClose ? ",close"
-                  : outcome == AnswerOutcome::kWrong ? ",wrong"
+    e.outcomes += outcome == AnswerOutcome::kRight     ? ",right"
+                  : outcome == AnswerOutcome::kClose   ? ",close"
+                  : outcome == AnswerOutcome::kWrong   ? ",wrong"
                   : q.kind == QuestionKind::kWhichPath ? ",sliding_path_curved"
-                                                      : ",misconception";
+                                                       : ",misconception";
   }
   return e;
 }
@@ -97,8 +97,8 @@ TEST(ClassResultsRun, EachSeriesFinishedPrintsItsCodeAndTheTableCountsThem) {
   EXPECT_EQ(table.code, 0) << table.out;
   EXPECT_NE(table.out.find("Class results - Series no. 7\n"), std::string::npos) << table.out;
   const auto row = [](const std::string& name, const Expected& e) {
-    return name + std::string(20 - name.size() - (e.right < 10 ? 0 : 1), ' ') + std::to_string(e.right) +
-           "/10      " + std::to_string(e.close) + "\n";
+    return name + std::string(20 - name.size() - (e.right < 10 ? 0 : 1), ' ') + std::to_string(e.right) + "/10      " +
+           std::to_string(e.close) + "\n";
   };
   EXPECT_NE(table.out.find(row("Anna", anna)), std::string::npos) << table.out;
   EXPECT_NE(table.out.find(row("(no name, line 2)", other)), std::string::npos) << table.out;
