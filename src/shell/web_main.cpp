@@ -186,7 +186,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_setup_examples() {
 }
 
 // Where the page writes the codes pasted in its class's table, `size` bytes.
-extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_codes_buffer(int size) { return BufferOf(CodesOfPage().pasted, size); }
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_codes_buffer(int size) {
+  return BufferOf(CodesOfPage().pasted, size);
+}
 
 // The class's table of the codes in the buffer, as --results prints it, in the language of the
 // run on view. Valid until the next call.
@@ -202,11 +204,13 @@ namespace {
 
 // The code of a series a learning platform kept from an earlier visit (page_scorm.js): its
 // length in bytes, -1 for none; and its bytes.
+// clang-format off
 EM_JS(int, rotolamento_resume_length, (), {
   var c = Module['exerciseResume'];
-  return typeof c == = 'string' ? lengthBytesUTF8(c) : -1;
+  return typeof c === 'string' ? lengthBytesUTF8(c) : -1;
 });
 EM_JS(void, rotolamento_resume_code, (char* out, int size), { stringToUTF8(Module['exerciseResume'], out, size); });
+// clang-format on
 
 std::optional<std::string> SeriesToResume() {
   const int length = rotolamento_resume_length();

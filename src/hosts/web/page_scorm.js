@@ -65,9 +65,15 @@
     if (fault) say(name === 'LMSInitialize' ? 'scormNoStart' : 'scormRefused', fault);
     return fault ? null : answer;
   }
+  // A value the platform does not keep (401, not implemented) reads as empty, without a notice:
+  // launch data, a mastery score and suspend data are a platform's to give or not.
   function get(element) {
-    var value = call('LMSGetValue', element);
-    return value === null ? '' : String(value);
+    var value = api.LMSGetValue(element);
+    var code = String(api.LMSGetLastError());
+    if (code === '401') return '';
+    var fault = faultOf('LMSGetValue ' + element);
+    if (fault) say('scormRefused', fault);
+    return fault ? '' : String(value);
   }
   var set = function (element, value) { return call('LMSSetValue', element, String(value)) !== null; };
 
