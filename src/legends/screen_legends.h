@@ -223,13 +223,19 @@ inline constexpr LegendLine kExerciseAnswerLines[] = {{320, 4, kBottomRight, kEx
 inline constexpr Legend kExerciseAnswer{kExerciseAnswerKeys, kExerciseAnswerLines};
 
 // The review at the end: 1 to 9 and 0 open a question's answer again.
-inline constexpr LegendKey kExerciseEndKeys[] = {
-    {Fixed("N"), kExerciseNewSeries},    {kEscName, kEsc},
-    {Fixed("1"), KeyStroke::Plain('1')}, {Fixed("2"), KeyStroke::Plain('2')},
-    {Fixed("3"), KeyStroke::Plain('3')}, {Fixed("4"), KeyStroke::Plain('4')},
-    {Fixed("5"), KeyStroke::Plain('5')}, {Fixed("6"), KeyStroke::Plain('6')},
-    {Fixed("7"), KeyStroke::Plain('7')}, {Fixed("8"), KeyStroke::Plain('8')},
-    {Fixed("9"), KeyStroke::Plain('9')}, {Fixed("0"), KeyStroke::Plain('0')}};
+inline constexpr TextId kReviewWords = TextId::kExerciseLegendReview;
+inline constexpr LegendKey kExerciseEndKeys[] = {{Fixed("N"), kExerciseNewSeries},
+                                                 {kEscName, kEsc},
+                                                 {Fixed("1"), KeyStroke::Plain('1'), kReviewWords},
+                                                 {Fixed("2"), KeyStroke::Plain('2'), kReviewWords},
+                                                 {Fixed("3"), KeyStroke::Plain('3'), kReviewWords},
+                                                 {Fixed("4"), KeyStroke::Plain('4'), kReviewWords},
+                                                 {Fixed("5"), KeyStroke::Plain('5'), kReviewWords},
+                                                 {Fixed("6"), KeyStroke::Plain('6'), kReviewWords},
+                                                 {Fixed("7"), KeyStroke::Plain('7'), kReviewWords},
+                                                 {Fixed("8"), KeyStroke::Plain('8'), kReviewWords},
+                                                 {Fixed("9"), KeyStroke::Plain('9'), kReviewWords},
+                                                 {Fixed("0"), KeyStroke::Plain('0'), kReviewWords}};
 inline constexpr LegendPiece kExerciseEndPieces[] = {Key(2, 10), Separator("-", 18), Key(11, 26),
                                                      Words(TextId::kExerciseLegendReview, 40)};
 inline constexpr LegendLine kExerciseEndLines[] = {{320, 4, kBottomRight, kExerciseEndPieces},
