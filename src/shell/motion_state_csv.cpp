@@ -1,5 +1,6 @@
 #include "shell/motion_state_csv.h"
 
+#include <cstdint>
 #include <string>
 
 #include "motion/kinematics.h"
@@ -120,14 +121,26 @@ std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
   return numbers;
 }
 
-std::string RunCsv(MotionState& m) {
-  std::vector<std::string> header{Recorder::kTimeColumn};
-  const std::vector<std::string> motion_header = MotionColumnHeader();
-  header.insert(header.end(), motion_header.begin(), motion_header.end());
-  header.emplace_back(Recorder::kGifFrameColumn);
-  CsvTable table(header);
-  const RunHistory& history = m.History;
-  if (history.Empty()) return table.Text();
+RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {
+  // Each frame's time on the run's own clock, and the end of the last: the GIF frames need them all.
+  run_ms_.assign(1, 0);
+  for (std::size_t i = 0; i < end_; ++i) {
+    run_ms_.push_back(run_ms_.back() + 100LL * m.History.At(i).FrameDelay + 10);  // FrameMs, in whole ms
+  }
+  gif_frames_ = GifFrameNumbers(run_ms_);
+}
+
+bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
+  const std::size_t was = out.size();
+  if (!header_written_) {
+    std::vector<std::string> header{Recorder::kTimeColumn};
+    const std::vector<std::string> motion_header = MotionColumnHeader();
+    header.insert(header.end(), motion_header.begin(), motion_header.end());
+    header.emplace_back(Recorder::kGifFrameColumn);
+    out += CsvRow(header);
+    header_written_ = true;
+  }
+  if (next_ >= end_) return out.size() > was;
   // The frames are put into the state in turn, and the state put back as it was at the end.
   struct PutBack {
     MotionState& m;
@@ -138,28 +151,30 @@ std::string RunCsv(MotionState& m) {
       m.PictureDiscX = picture_x;
       m.PictureDiscAngle = picture_angle;
     }
-  } put_back{m, RunHistory::Of(m), m.PictureDiscX, m.PictureDiscAngle};
-  // Each frame's time on the run's own clock, and the end of the last.
-  std::vector<long long> run_ms{0};
-  for (std::size_t i = 0; i <= history.OnView(); ++i) {
-    run_ms.push_back(run_ms.back() + 100LL * history.At(i).FrameDelay + 10);  // FrameMs, in whole ms
-  }
-  const std::vector<int> gif_frames = GifFrameNumbers(run_ms);
-  for (std::size_t i = 0; i <= history.OnView(); ++i) {
-    const FrameRecord& f = history.At(i);
+  } put_back{m_, RunHistory::Of(m_), m_.PictureDiscX, m_.PictureDiscAngle};
+  std::vector<std::string> cells;
+  for (; next_ < end_ && out.size() < bytes; ++next_) {
+    const FrameRecord& f = m_.History.At(next_);
     // A row is the frame's own picture, the disc where that frame draws it.
-    RunHistory::PutMotion(m, f);
-    m.PictureDiscX = f.DiscX;
-    m.PictureDiscAngle = f.DiscAngle;
-    std::vector<std::string> cells{std::to_string(run_ms[i])};
+    RunHistory::PutMotion(m_, f);
+    m_.PictureDiscX = f.DiscX;
+    m_.PictureDiscAngle = f.DiscAngle;
     const bool stepped = f.shown == FrameShown::kStep;
+    cells.assign(1, std::to_string(run_ms_[next_]));
     const std::vector<std::string> motion =
-        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m);
+        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);
     cells.insert(cells.end(), motion.begin(), motion.end());
-    cells.push_back(std::to_string(gif_frames[i]));
-    table.AddRow(cells);
+    cells.push_back(std::to_string(gif_frames_[next_]));
+    AppendCsvRow(out, cells);
   }
-  return table.Text();
+  return true;
+}
+
+std::string RunCsv(MotionState& m) {
+  RunCsvWriter writer(m);
+  std::string csv;
+  writer.Next(csv, SIZE_MAX);  // every row at once
+  return csv;
 }
 
 }  // namespace rotolamento

@@ -1,6 +1,7 @@
 // The columns of a recording's CSV: the motion at the moment each picture comes on screen.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,28 @@ std::string RunCsv(MotionState& m);
 // The GIF frame of each picture of a run shown at `shown_ms` (in order, ending with the time the
 // last one left the screen): one number fewer than the times.
 std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms);
+
+// The same in pieces, for a page that hands each on before making the next: the header, then
+// rows from the first frame to the one on view when the writer was made. Each call leaves `m`
+// as it was, so the program may look at it in between; it must not record or drop frames
+// meanwhile.
+class RunCsvWriter {
+ public:
+  // The size of the pieces the page makes: about 7,000 rows, a few milliseconds of work.
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+  explicit RunCsvWriter(MotionState& m);
+  // Appends whole rows to `out` until it holds at least `bytes` or the rows end; false when none
+  // were left to add.
+  bool Next(std::string& out, std::size_t bytes);
+
+ private:
+  MotionState& m_;
+  bool header_written_ = false;
+  std::size_t next_ = 0;  // the next frame's row
+  std::size_t end_ = 0;   // one past the frame on view
+  std::vector<long long> run_ms_;  // each frame's time on the run's clock, and the end of the last
+  std::vector<int> gif_frames_;     // each frame's GIF frame
+};
 
 }  // namespace rotolamento
