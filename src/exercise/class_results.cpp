@@ -31,6 +31,8 @@ std::uint32_t SeriesOfMost(const std::vector<std::uint32_t>& seeds) {
 }  // namespace
 
 std::vector<HandedCode> ReadHandedCodes(std::string_view text) {
+  // A file saved by some editors starts with a byte order mark, which is no part of its first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<HandedCode> codes;
   int line = 0;
   while (!text.empty()) {

@@ -20,7 +20,8 @@ struct HandedCode {
   std::string name;
   std::string code;
 };
-// The lines that hold something; a line's end may be CR LF.
+// The lines that hold something; a line's end may be CR LF, and a byte order mark before the
+// first is skipped.
 std::vector<HandedCode> ReadHandedCodes(std::string_view text);
 
 enum class LeftOutBecause { kUnreadable, kUnfinished, kOtherSeries, kRepeated };

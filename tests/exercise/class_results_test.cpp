@@ -103,6 +103,12 @@ TEST(ClassResults, ReadsNamesAndCodesLineByLine) {
   EXPECT_EQ(codes[2].code, "JK");
   EXPECT_EQ(codes[3].name, "");
   EXPECT_EQ(codes[3].code, "MN");
+  // As an editor on another system saves it: a byte order mark first.
+  const auto marked = ReadHandedCodes(
+      "\xEF\xBB\xBF"
+      "2224-XNX9\r\n");
+  ASSERT_EQ(marked.size(), 1U);
+  EXPECT_EQ(marked[0].code, "2224-XNX9");
 }
 
 TEST(ClassResults, ScoresSharesAndMisconceptionsOfTheSeriesMostCodesAreOf) {
