@@ -48,10 +48,10 @@ class RunCsvWriter {
  private:
   MotionState& m_;
   bool header_written_ = false;
-  std::size_t next_ = 0;  // the next frame's row
-  std::size_t end_ = 0;   // one past the frame on view
+  std::size_t next_ = 0;           // the next frame's row
+  std::size_t end_ = 0;            // one past the frame on view
   std::vector<long long> run_ms_;  // each frame's time on the run's clock, and the end of the last
-  std::vector<int> gif_frames_;     // each frame's GIF frame
+  std::vector<int> gif_frames_;    // each frame's GIF frame
 };
 
 }  // namespace rotolamento
