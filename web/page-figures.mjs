@@ -23,7 +23,8 @@ try {
     await page.setViewport(screen.viewport);
     await page.goto(`${server.url}#setup=slide-below`);
     await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
-    if (screen.keys) await page.click('#keys-button');
+    // A touch screen has them open already.
+    if (screen.keys && (await page.$eval('#keys', (keys) => keys.hidden))) await page.click('#keys-button');
     // The motion's first key starts it: the picture a second and a half on, the animation's keys
     // under it.
     await page.keyboard.press('KeyX');

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/utf8.h"
+
 namespace rotolamento {
 namespace {
 
@@ -43,16 +45,22 @@ void DrawSeriesReview(App& app, const SeriesAnswers& answers, const ExerciseScor
   Graphics& g = app.gfx;
   const TextTable& t = app.text;
   g.SetTextStyle(0, 0, 1);
-  Text(g, kNumberX, kScoreY, kWhite,
-       t(TextId::kExerciseEnd) + " " + std::to_string(score.right) + "/" + std::to_string(score.answered));
+  const std::string score_line =
+      t(TextId::kExerciseEnd) + " " + std::to_string(score.right) + "/" + std::to_string(score.answered);
+  Text(g, kNumberX, kScoreY, kWhite, score_line);
+  // Read aloud as shown: the score, then each question's number, kind and verdict.
+  std::string aloud = Cp437ToUtf8(score_line);
   int y = kFirstRowY;
   for (std::size_t i = 0; i < answers.size(); ++i, y += kRowHeight) {
     const GivenAnswer& a = answers[i];
     // The key that opens it again: 1 to 9, then 0.
-    Text(g, kNumberX, y, kWhite, std::string(1, static_cast<char>(i + 1 < 10 ? '1' + i : '0')));
+    const std::string key(1, static_cast<char>(i + 1 < 10 ? '1' + i : '0'));
+    Text(g, kNumberX, y, kWhite, key);
     Text(g, kKindX, y, kLightGrey, t(KindWords(a.kind)));
     Text(g, kVerdictX, y, VerdictColour(a.verdict), t(VerdictWords(a.verdict)));
+    aloud += "\n" + key + " " + t.Utf8(KindWords(a.kind)) + " " + t.Utf8(VerdictWords(a.verdict));
   }
+  app.con.ReadAloud(aloud);
   y += kKindsGap;
   const auto tally = TallyByKind(answers);
   for (std::size_t k = 0; k < kQuestionKinds; ++k, y += kRowHeight) {

@@ -102,10 +102,10 @@ Step ShowAnswer(App& qa, const Question& q, const GivenAnswer& a, const Exercise
 
 // The review of a finished series until a key or a click opens a question again (given back), or
 // N or ESC.
-Step Review(App& qa, Series& series, std::optional<std::size_t>& opened) {
+Step Review(App& qa, Series& series, const Legend& legend, std::optional<std::size_t>& opened) {
   MotionState& m = qa.m;
-  qa.con.OfferKeys(OfferedKeysOf(qa.text, legends::kExerciseEnd));
-  DrawExerciseBars(qa, legends::kExerciseEnd, series.score);
+  qa.con.OfferKeys(OfferedKeysOf(qa.text, legend));
+  DrawExerciseBars(qa, legend, series.score);
   DrawSeriesReview(qa, series.answers, series.score);
   ShowResultCode(qa, EncodeResult(series.record), !series.code_printed);
   series.code_printed = true;
@@ -149,14 +149,14 @@ void Resume(MotionState& qm, Series& series, std::string_view text) {
 
 // A cross moved until RETURN or a second tap within reach of it; Step::kAnswered with the cross
 // where it stands. A press the cross cannot take says why.
-Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross) {
+Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross, const Legend& legend) {
   MotionState& m = app.m;
   const bool on_disc = q.kind != QuestionKind::kPlaceIcr;
-  app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseCross));
+  app.con.OfferKeys(OfferedKeysOf(app.text, legend));
   bool placed = false;  // by a press or a key: a tap near it now confirms it
   std::optional<TextId> refusal;
   for (;;) {
-    DrawExerciseBars(app, legends::kExerciseCross, score);
+    DrawExerciseBars(app, legend, score);
     DrawQuestion(app, q);
     DrawCrossHelp(app, refusal);
     DrawCross(app.gfx, cross, kWhite);
@@ -191,10 +191,10 @@ Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, Picture
 }
 
 // One of the three drawings, by its number or a click on it.
-Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& chosen) {
+Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& chosen, const Legend& legend) {
   MotionState& m = app.m;
-  app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExercisePath));
-  DrawExerciseBars(app, legends::kExercisePath, score);
+  app.con.OfferKeys(OfferedKeysOf(app.text, legend));
+  DrawExerciseBars(app, legend, score);
   DrawQuestion(app, q);
   FlipPages(app);
   for (;;) {
@@ -271,27 +271,29 @@ PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double asp
   return inside ? next : cross;
 }
 
-void RunExercises(App& app, std::uint32_t seed, const std::string* resume) {
+void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown, const std::string* resume) {
   MotionState qm;
   TakeSceneFrom(app.m, qm);
   App qa{qm, app.gfx, app.con, app.text, app.view};
   app.con.Pointer().Clear();
   Series series;
   series.Start(seed % (kMaxSeed + 1), app.con.Chance());
+  app.con.ShowExerciseSeries(series.seed);
   if (resume != nullptr) Resume(qm, series, *resume);
   std::size_t at = series.answers.size();
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
       std::optional<std::size_t> opened;
-      step = Review(qa, series, opened);
+      step = Review(qa, series, *shown.end, opened);
       if (opened) {
         const Question& q = series.questions[*opened];
         SetQuestionMotion(qm, q);
-        step = ShowAnswer(qa, q, series.answers[*opened], series.score, legends::kExerciseReviewAnswer);
+        step = ShowAnswer(qa, q, series.answers[*opened], series.score, *shown.review_answer);
       }
       if (step == Step::kNewSeries) {
         series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
+        app.con.ShowExerciseSeries(series.seed);
         at = 0;
       }
       continue;
@@ -302,8 +304,8 @@ void RunExercises(App& app, std::uint32_t seed, const std::string* resume) {
     given.kind = q.kind;
     given.cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
     int chosen = 0;
-    step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen)
-                                              : PlaceCross(qa, q, series.score, given.cross);
+    step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen, *shown.path)
+                                              : PlaceCross(qa, q, series.score, given.cross, *shown.cross);
     if (step == Step::kAnswered) {
       if (q.kind == QuestionKind::kWhichPath) given.path = chosen;
       given.verdict = Judge(qm, q, given).verdict;
@@ -312,7 +314,7 @@ void RunExercises(App& app, std::uint32_t seed, const std::string* resume) {
       app.con.ReportProgress(ProgressJson(at, q, qm, given, series.record, ResumeText(series.record, series.answers)));
       ++series.score.answered;
       if (given.verdict == Verdict::kRight) ++series.score.right;
-      step = ShowAnswer(qa, q, given, series.score, legends::kExerciseAnswer);
+      step = ShowAnswer(qa, q, given, series.score, *shown.answer);
       if (step == Step::kAnswered) {
         ++at;
         series.score.question = static_cast<int>(std::min(at + 1, series.questions.size()));
@@ -320,9 +322,12 @@ void RunExercises(App& app, std::uint32_t seed, const std::string* resume) {
     }
     if (step == Step::kNewSeries) {
       series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
+      app.con.ShowExerciseSeries(series.seed);
       at = 0;
     }
   }
+  app.con.ShowExerciseSeries(std::nullopt);
+  app.con.ReadAloud("");
   // The pages as they were: the animation goes on as if the series had never been.
   app.gfx.SetActivePage(app.m.ActivePage);
   app.gfx.SetVisualPage(app.m.VisualPage);

@@ -247,6 +247,38 @@ inline constexpr LegendPiece kExerciseReviewAnswerPieces[] = {Key(2, 10), Words(
 inline constexpr LegendLine kExerciseReviewAnswerLines[] = {{320, 4, kBottomRight, kExerciseReviewAnswerPieces},
                                                             {336, 4, kBottomRight, kExerciseSeriesPieces}};
 inline constexpr Legend kExerciseReviewAnswer{kExerciseAnswerKeys, kExerciseReviewAnswerLines};
+// The same for a series the program starts in (--exercise), where ESC leads to the title menu.
+inline constexpr LegendPiece kExerciseSeriesToTitlePieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22),
+                                                               Key(1, 200), Words(TextId::kExerciseLegendToTitle, 226)};
+inline constexpr LegendLine kExerciseCrossToTitleLines[] = {{320, 4, kBottomRight, kExerciseCrossPieces},
+                                                            {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseCrossToTitle{kExerciseCrossKeys, kExerciseCrossToTitleLines};
+inline constexpr LegendLine kExercisePathToTitleLines[] = {{320, 4, kBottomRight, kExercisePathPieces},
+                                                           {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExercisePathToTitle{kExercisePathKeys, kExercisePathToTitleLines};
+inline constexpr LegendLine kExerciseAnswerToTitleLines[] = {{320, 4, kBottomRight, kExerciseAnswerPieces},
+                                                             {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseAnswerToTitle{kExerciseAnswerKeys, kExerciseAnswerToTitleLines};
+inline constexpr LegendLine kExerciseEndToTitleLines[] = {{320, 4, kBottomRight, kExerciseEndPieces},
+                                                          {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseEndToTitle{kExerciseEndKeys, kExerciseEndToTitleLines};
+inline constexpr LegendLine kExerciseReviewAnswerToTitleLines[] = {
+    {320, 4, kBottomRight, kExerciseReviewAnswerPieces}, {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseReviewAnswerToTitle{kExerciseAnswerKeys, kExerciseReviewAnswerToTitleLines};
+
+// The legends of a series' screens, by where ESC leads.
+struct ExerciseLegends {
+  const Legend* cross;
+  const Legend* path;
+  const Legend* answer;
+  const Legend* end;
+  const Legend* review_answer;  // a question seen again from the review
+};
+inline constexpr ExerciseLegends kExercisesBackToMotion{&kExerciseCross, &kExercisePath, &kExerciseAnswer,
+                                                        &kExerciseEnd, &kExerciseReviewAnswer};
+inline constexpr ExerciseLegends kExercisesToTitle{&kExerciseCrossToTitle, &kExercisePathToTitle,
+                                                   &kExerciseAnswerToTitle, &kExerciseEndToTitle,
+                                                   &kExerciseReviewAnswerToTitle};
 
 // Every legend, for the checks that go through them all.
 inline constexpr const Legend* kEveryLegend[] = {&kTitle,
@@ -267,6 +299,11 @@ inline constexpr const Legend* kEveryLegend[] = {&kTitle,
                                                  &kExercisePath,
                                                  &kExerciseAnswer,
                                                  &kExerciseEnd,
-                                                 &kExerciseReviewAnswer};
+                                                 &kExerciseReviewAnswer,
+                                                 &kExerciseCrossToTitle,
+                                                 &kExercisePathToTitle,
+                                                 &kExerciseAnswerToTitle,
+                                                 &kExerciseEndToTitle,
+                                                 &kExerciseReviewAnswerToTitle};
 
 }  // namespace rotolamento::legends

@@ -84,6 +84,9 @@ class Host {
   // A number that differs from one run to the next, to tell two devices' results apart; a host
   // that must repeat itself (the headless one) gives 0.
   virtual std::uint32_t Chance() { return 0; }
+  // The series of exercises on view (its seed), until the next call; none once the exercises are
+  // left. A host that can hand out an address opening that series (a page's link) takes it.
+  virtual void ShowExerciseSeries(std::optional<std::uint32_t> /*seed*/) {}
 
   // The speaker.
   virtual void StartTone(int hz) = 0;

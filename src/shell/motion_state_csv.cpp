@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "motion/kinematics.h"
 #include "motion/motion_readout.h"
+#include "motion/page_flip.h"
 #include "scene/trajectory_recorder.h"
 #include "shell/view_name.h"
 
@@ -98,36 +98,27 @@ RecordingColumns MotionRecordingColumns(const App& app) {
   return columns;
 }
 
-std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
-  std::vector<int> numbers(shown_ms.size());
-  int frame = -1;
-  long long frame_start = 0;
-  std::size_t frame_first = 0;  // the first picture of the frame being made
-  for (std::size_t i = 0; i + 1 < shown_ms.size(); ++i) {
-    // A picture comes as a frame of its own when the one before has been on view long enough.
-    if (frame < 0 || shown_ms[i] - frame_start >= kShortestGifFrameMs) {
-      ++frame;
-      frame_start = shown_ms[i];
-      frame_first = i;
-    }
-    numbers[i] = frame;
+RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
+
+int GifFrameCounter::Next(long long shown_ms, long long lasts_ms, bool last) {
+  // A picture starts a frame of its own when the frame before has been on view long enough.
+  if (frame_ < 0 || shown_ms - frame_start_ms_ >= kShortestGifFrameMs) {
+    ++frame_;
+    frame_start_ms_ = shown_ms;
   }
-  // The last time is when the last picture left the screen; too short a last frame is merged
-  // into the one before.
-  if (shown_ms.size() >= 2 && frame > 0 && shown_ms.back() - frame_start < kShortestGifFrameMs) {
-    for (std::size_t i = frame_first; i + 1 < shown_ms.size(); ++i) numbers[i] = frame - 1;
-  }
-  numbers.pop_back();
-  return numbers;
+  // A last frame too short is merged into the one before. Pictures of 10 ms or more make frames
+  // of at most two, and one of two lasts 20 ms: only a last picture alone can be merged.
+  if (last && frame_ > 0 && frame_start_ms_ == shown_ms && lasts_ms < kShortestGifFrameMs) return frame_ - 1;
+  return frame_;
 }
 
-RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {
-  // Each frame's time on the run's own clock, and the end of the last: the GIF frames need them all.
-  run_ms_.assign(1, 0);
-  for (std::size_t i = 0; i < end_; ++i) {
-    run_ms_.push_back(run_ms_.back() + 100LL * m.History.At(i).FrameDelay + 10);  // FrameMs, in whole ms
+std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
+  std::vector<int> numbers;
+  GifFrameCounter counter;
+  for (std::size_t i = 0; i + 1 < shown_ms.size(); ++i) {
+    numbers.push_back(counter.Next(shown_ms[i], shown_ms[i + 1] - shown_ms[i], i + 2 == shown_ms.size()));
   }
-  gif_frames_ = GifFrameNumbers(run_ms_);
+  return numbers;
 }
 
 bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
@@ -155,17 +146,19 @@ bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
   std::vector<std::string> cells;
   for (; next_ < end_ && out.size() < bytes; ++next_) {
     const FrameRecord& f = m_.History.At(next_);
-    // A row is the frame's own picture, the disc where that frame draws it.
+    // A row is the frame's own picture: the disc where that frame draws it.
     RunHistory::PutMotion(m_, f);
     m_.PictureDiscX = f.DiscX;
     m_.PictureDiscAngle = f.DiscAngle;
     const bool stepped = f.shown == FrameShown::kStep;
-    cells.assign(1, std::to_string(run_ms_[next_]));
+    cells.assign(1, std::to_string(run_ms_));
     const std::vector<std::string> motion =
         MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);
     cells.insert(cells.end(), motion.begin(), motion.end());
-    cells.push_back(std::to_string(gif_frames_[next_]));
+    const int lasts_ms = FrameWaitMs(m_);
+    cells.push_back(std::to_string(gif_frames_.Next(run_ms_, lasts_ms, next_ + 1 == end_)));
     AppendCsvRow(out, cells);
+    run_ms_ += lasts_ms;
   }
   return true;
 }

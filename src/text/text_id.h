@@ -175,6 +175,8 @@ enum class TextId : std::uint16_t {
   kPageStepForward,
   kPageDownloadData,
   kPageDataFile,
+  kPageDownloadSheet,
+  kPageSheetFile,
   kSetupExampleCycloid,
   kSetupExampleCurtate,
   kSetupExampleProlate,
@@ -188,6 +190,7 @@ enum class TextId : std::uint16_t {
   kPageCopySetup,
   kPageCopied,
   kPageCopyByHand,
+  kPageLinkNeedsServer,
   kPageSetupRefused,
   kExerciseTitle,
   kExerciseScoreQuestion,
@@ -199,6 +202,7 @@ enum class TextId : std::uint16_t {
   kExerciseLegendNext,
   kExerciseLegendNew,
   kExerciseLegendBack,
+  kExerciseLegendToTitle,
   kExerciseAskIcr,
   kExerciseAskRest,
   kExerciseAskFastest,
@@ -250,6 +254,20 @@ enum class TextId : std::uint16_t {
   kPageHelpHeading,
   kPageHelpAllKeys,
   kPageHelpClosedKeys,
+  kPageScreenTitle,
+  kPageScreenIntro,
+  kPageScreenEntry,
+  kPageScreenStart,
+  kPageScreenAnimation,
+  kPageScreenStill,
+  kPageScreenOptions,
+  kPageScreenChooser,
+  kPageScreenFreeze,
+  kPageScreenPassage,
+  kPageScreenRolling,
+  kPageScreenRollingPaused,
+  kPageScreenSteps,
+  kPageScreenExercises,
   kPageKeyTitleIntro,
   kPageKeyTitleRun,
   kPageKeyTitleExit,
@@ -307,6 +325,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 297;
+inline constexpr std::size_t kTextCount = 315;
 
 }  // namespace rotolamento

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -12,8 +13,11 @@
 
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
+#include "platform/null_host.h"
+#include "platform/text_renderer.h"
 #include "scene/animation_page.h"
 #include "scene/motion_words.h"
+#include "shell/motion_state_csv.h"
 #include "shell/run_setup.h"
 
 namespace rotolamento {
@@ -154,6 +158,44 @@ TEST_F(ValuesBox, EveryLineIsTheHandWorkedOneAndAgreesWithTheOthersToThePrintedD
     const std::vector<ValuesBoxLine> box = ValuesBoxText(english, r);
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box[0].words, e.kind);
+    // These texts are the box's pixels: each line's words from the left, its value right-aligned.
+    const auto drawn = BoxAfterDrawing(english);
+    NullHost expected_host;
+    Graphics expected(expected_host);
+    expected.InitGraph(3, 1, "");
+    expected.SetTextStyle(0, 0, 1);
+    for (std::size_t i = 0; i < box.size(); ++i) {
+      const int y = kValuesBoxTop + 5 + 10 * static_cast<int>(i);
+      expected.SetColor(box[i].colour);
+      expected.OutTextXY(kValuesBoxLeft + 6, y, box[i].words);
+      expected.SetColor(kWhite);
+      expected.OutTextXY(kValuesBoxRight - 6 - static_cast<int>(TextAdvance(0, 1, box[i].value)), y, box[i].value);
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < box.size() * 10; ++i) {
+      const int y = kValuesBoxTop + 5 + static_cast<int>(i);
+      for (int x = kValuesBoxLeft + 1; x < kValuesBoxRight; ++x) {
+        const auto at = static_cast<std::size_t>((y - kValuesBoxTop) * (kValuesBoxRight - kValuesBoxLeft + 1) +
+                                                 (x - kValuesBoxLeft));
+        differing += drawn[at] != expected.PixelOf(expected.ActivePage(), x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "the box draws what it reads";
+    // The recording's row reads the same motion.
+    m.PictureDiscX = m.DiscX;
+    m.PictureDiscAngle = m.DiscAngle;
+    const std::vector<std::string> header = MotionColumnHeader();
+    const std::vector<std::string> row = MotionRow("animation", m);
+    const auto cell = [&](const char* name) {
+      return row[static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin())];
+    };
+    EXPECT_EQ(english.Decimal(std::stod(cell("ContactPointVelocity_px_per_s")), 1) + " px/s", e.slip);
+    EXPECT_EQ(english.Decimal(std::stod(cell("PointSpeed_px_per_s")), 1) + " px/s", e.bottom_speed);
+    EXPECT_EQ(english.Decimal(std::stod(cell("CentreSpeed_px_per_s")), 1) + " px/s", e.v_centre);
+    if (*e.icr_centre != '\0') {
+      EXPECT_EQ(english.Decimal(std::stod(cell("IcrFromCentre_px")), 1) + " px", e.icr_centre);
+      EXPECT_EQ(english.Decimal(std::stod(cell("IcrFromGuide_px")), 1) + " px", e.icr_guide);
+    }
     EXPECT_EQ(ValueOf(box, "v centre"), e.v_centre);
     EXPECT_EQ(ValueOf(box, "v slip"), e.slip);
     EXPECT_EQ(ValueOf(box, "omega"), e.omega);

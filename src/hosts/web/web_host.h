@@ -47,6 +47,7 @@ class WebHost final : public Host {
   void ShowCursor(std::optional<CursorSpot> spot) override;
   void ReportProgress(std::string_view json) override;
   std::uint32_t Chance() override;
+  void ShowExerciseSeries(std::optional<std::uint32_t> seed) override;
 
   // The screens with time buttons, for the runs to come; the others hide them.
   static void UseTimeControls(std::vector<TimeControls> screens);
