@@ -72,11 +72,20 @@ test('#setup= opens its animation; "Copia link" and "Copia set-up" give back the
 
 test('a bad #setup= is named in the page, which starts at the title without the copy buttons', async () => {
   const context = await shared.browser.createBrowserContext();
-  const page = await web.openPage(context, `${shared.server.url}#setup=v=20,0;speed=0,3`);
-  await web.expectNative(page, native.title, 'the title');
-  assert.equal(await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent.replace(/Chiudi$/, ''))),
-               'Set-up non valido nell\'indirizzo: speed: 0 is not in 1..99');
-  assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
+  // The same reader as --setup: a number far off the disc and a doubled sign are refused by their field.
+  const refused = [
+    ['v=20,0;speed=0,3', 'speed: 0 is not in 1..99'],
+    ['point=50000,0', 'point: "50000,0" is not an even point less than 62 px from the centre'],
+    ['v=+-20,0', 'v: "+-20,0" is not two numbers C,K'],
+  ];
+  for (const [setup, why] of refused) {
+    const page = await web.openPage(context, `${shared.server.url}#setup=${setup}`);
+    await web.expectNative(page, native.title, 'the title');
+    assert.equal(await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent.replace(/Chiudi$/, ''))),
+                 `Set-up non valido nell'indirizzo: ${why}`);
+    assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
+    await page.close();
+  }
   await context.close();
 });
 
