@@ -126,6 +126,7 @@ const keyLabels = (frame) => frame.evaluate(() => [...document.querySelectorAll(
   .map((b) => b.textContent));
 
 async function openSco(page, saved = null, refused = null) {
+  await page.setViewport({ width: 1100, height: 800, hasTouch: true });  // a tablet's screen
   await page.evaluate((s, r) => window.launchSco(s, r), saved, refused);
   await page.waitForFunction(() => document.querySelector('iframe')?.contentWindow?.rotolamento?.waiting === 'key',
                              { timeout: 20000 });
