@@ -9,8 +9,9 @@
   var panel = document.createElement('figure');
   panel.id = 'result-code';
   panel.hidden = true;
+  // As wide as the code, or the column beside the picture: the code then breaks at a dash.
   panel.style.cssText = 'margin:6px auto;padding:8px;background:#fff;color:#000;text-align:center;' +
-                        'font:16px monospace;width:max-content';
+                        'font:16px monospace;width:max-content;max-width:100%;box-sizing:border-box';
   var picture = document.createElement('div');
   var caption = document.createElement('figcaption');
   panel.append(picture, caption);
@@ -36,6 +37,7 @@
     picture.firstChild.setAttribute('role', 'img');
     picture.firstChild.setAttribute('aria-label', code);
     picture.firstChild.style.width = '160px';
+    picture.firstChild.style.maxWidth = '100%';
     show();
   });
   // The end's screen left (another series, or back to the motion): the code goes with it.
