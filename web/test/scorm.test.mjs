@@ -46,10 +46,10 @@ fs.writeFileSync(path.join(dir, 'host.html'), `<!doctype html><meta charset="utf
 <script src="scorm12.min.js"></script>
 <body><script>
 window.commits = 0;
-window.launchSco = function (saved, refused) {
+window.launchSco = function (saved, refused, launchData) {
   window.API = new Scorm12API({ logLevel: 5, autocommit: false });
   if (saved) window.API.loadFromJSON(saved);
-  window.API.cmi.launch_data = 'exercise=${SEED}';
+  window.API.cmi.launch_data = launchData || 'exercise=${SEED}';
   window.API.cmi.student_data.mastery_score = '${MASTERY}';
   window.API.on('LMSCommit', function () { window.commits++; });
   if (refused) {
@@ -125,9 +125,9 @@ const taken = (frame) => frame.evaluate(() => window.rotolamento.pointerTaken);
 const keyLabels = (frame) => frame.evaluate(() => [...document.querySelectorAll('#keys button')]
   .map((b) => b.textContent));
 
-async function openSco(page, saved = null, refused = null) {
+async function openSco(page, saved = null, refused = null, launchData = null) {
   await page.setViewport({ width: 1100, height: 800, hasTouch: true });  // a tablet's screen
-  await page.evaluate((s, r) => window.launchSco(s, r), saved, refused);
+  await page.evaluate((s, r, l) => window.launchSco(s, r, l), saved, refused, launchData);
   await page.waitForFunction(() => document.querySelector('iframe')?.contentWindow?.rotolamento?.waiting === 'key',
                              { timeout: 20000 });
   return sco(page);
@@ -272,5 +272,18 @@ test('a value the run-time refuses: a notice with its error, and the series goes
   assert.deepEqual(await frame.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent)),
                    ['N', 'ESC', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'],
                    'the review at the end of the series, as without a platform');
+  await page.close();
+});
+
+test("the platform's launch data chooses another series than the package's address", async () => {
+  const page = await browser.newPage();
+  await page.goto(`${server.url}host.html`);
+  const frame = await openSco(page, null, null, 'exercise=42');
+  const native = web.nativeRun('shot:first', ['--exercise', '42']);
+  await web.expectNative(frame, native.first.picture, 'the first question of the series 42');
+  await answer(page, frame, 1);
+  const r = await page.evaluate(() => window.recorded());
+  assert.equal(r.interactions.length, 1);
+  assert.match(r.suspend, /^\S+ /);
   await page.close();
 });
