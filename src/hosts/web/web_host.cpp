@@ -1,10 +1,10 @@
 #include "hosts/web/web_host.h"
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -414,7 +414,12 @@ void WebHost::WriteLine(std::string_view text) { rotolamento_console_line(Cp437T
 
 void WebHost::ReportProgress(std::string_view json) { rotolamento_report_progress(std::string(json).c_str()); }
 
-std::uint32_t WebHost::Chance() { return std::random_device{}(); }
+// From the browser's own source of chance: a random device would bring a whole file system in.
+std::uint32_t WebHost::Chance() {
+  std::uint32_t chance = 0;
+  if (getentropy(&chance, sizeof chance) != 0) return 0;
+  return chance;
+}
 
 void WebHost::WaitForRestart() {
   ShowIfChanged();
