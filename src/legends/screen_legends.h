@@ -175,8 +175,8 @@ inline constexpr LegendKey kSteppingPauseKeys[] = {{Fixed("→"), kRight},
                                                    {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kSteppingPausePieces[] = {
     Key(0, 67),  Words(TextId::kStepLegendForward, 79),  Key(1, 131), Words(TextId::kStepLegendBack, 143),
-    Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 297),
-    Key(4, 343), Words(TextId::kStepLegendPassage, 385), Key(5, 427), Words(TextId::kStepLegendResume, 559)};
+    Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 303),
+    Key(4, 349), Words(TextId::kStepLegendPassage, 391), Key(5, 433), Words(TextId::kStepLegendResume, 565)};
 inline constexpr LegendLine kSteppingPauseLines[] = {{327, kBottomLeft, kBottomRight, kSteppingPausePieces}};
 inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 

@@ -127,7 +127,7 @@ TEST(ClassResultsRun, EachSeriesFinishedPrintsItsCodeAndTheTableCountsThem) {
   EXPECT_NE(none.out.find("Nessun codice valido."), std::string::npos) << none.out;
   const Exit unwritable = RunWith("--results '" + codes.string() + "' --csv '" + (dir / "no" / "x.csv").string() + "'");
   EXPECT_EQ(unwritable.code, 1);
-  EXPECT_NE(unwritable.out.find("cannot write"), std::string::npos) << unwritable.out;
+  EXPECT_NE(unwritable.out.find("rotolamento: impossibile scrivere"), std::string::npos) << unwritable.out;
   EXPECT_EQ(RunWith("--csv x.csv").code, 2);
   EXPECT_EQ(RunWith("--results '" + (dir / "missing").string() + "'").code, 2);
   EXPECT_EQ(RunWith("--results '" + codes.string() + "' --headless").code, 2);

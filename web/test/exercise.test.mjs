@@ -55,6 +55,17 @@ test('?exercise=SEED starts in that series; a finger places the cross and the an
   await page.close();
 });
 
+test('a ?exercise= that is no series is named in the page, in its language, which starts at the title', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}?lang=es&exercise=12a`);
+  await page.waitForFunction(() => window.rotolamento.language === 'es' && window.rotolamento.message !== '',
+                             { timeout: 20000 });
+  assert.equal(await page.evaluate(() => window.rotolamento.message),
+               'Serie de ejercicios no válida en la dirección (un número de 0 a 999999): "12a"');
+  assert.deepEqual(await keyLabels(page), ['I', 'E', 'U']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('on a phone either way up the first tap places the cross where it showed, and a second there confirms', async () => {
   for (const [width, height] of [[390, 844], [844, 390]]) {
     const page = await shared.browser.newPage();

@@ -15,7 +15,7 @@ std::optional<std::string> Recorder::Start(const FrameView& on_view, long long n
     if (!gif_file_.Open(target->gif_path, &error) || !csv_file_.Open(target->csv_path, &error)) {
       gif_file_.Discard();
       csv_file_.Discard();
-      return "cannot write " + error;
+      return std::string(kCannotWrite) + error;
     }
     target_ = std::move(target);
   }
@@ -69,6 +69,12 @@ void Recorder::Take(const FrameView& frame, long long now_ms) {
   clip_->Show(PictureOf(frame), now_ms);
 }
 
+std::string Recorder::Stopped::Line() const {
+  std::string line = error.value_or("");
+  if (!kept_gif.empty()) line += "; what was recorded before is kept in " + kept_gif + " and " + kept_csv;
+  return line;
+}
+
 Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
   Stopped stopped;
   if (!On()) return stopped;
@@ -81,24 +87,23 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
       stopped.files.csv = std::move(csv_text_);
     } else if (clip_->Failed() || !csv_file_.Error().empty()) {
       const std::string& why = !gif_file_.Error().empty() ? gif_file_.Error() : csv_file_.Error();
-      stopped.error = "cannot write " + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
+      stopped.error = std::string(kCannotWrite) + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
       // A write that failed (a full disk, a size limit) leaves what went before it, frames and rows whole.
       if (!why.empty()) {
-        const std::string kept_gif = gif_file_.KeepWhole();
-        const std::string kept_csv = csv_file_.KeepWhole();
-        *stopped.error += "; what was recorded before is kept in " + kept_gif + " and " + kept_csv;
+        stopped.kept_gif = gif_file_.KeepWhole();
+        stopped.kept_csv = csv_file_.KeepWhole();
       }
     } else {
       std::string error;
       StagedFile* const files[] = {&gif_file_, &csv_file_};
-      if (!CommitFiles(files, target_->overwrite, &error)) stopped.error = "cannot write " + error;
+      if (!CommitFiles(files, target_->overwrite, &error)) stopped.error = std::string(kCannotWrite) + error;
     }
   } catch (const std::bad_alloc&) {
     stopped.files = {};
     stopped.error.reset();
     try {
-      stopped.error =
-          "cannot write " + (target_ ? target_->gif_path : std::string("the recording")) + ": not enough memory";
+      stopped.error = std::string(kCannotWrite) + (target_ ? target_->gif_path : std::string("the recording")) +
+                      ": not enough memory";
     } catch (const std::bad_alloc&) {
     }
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/files/csv_writer.h"
@@ -51,6 +52,8 @@ struct RecordingTarget {
 class Recorder {
  public:
   static constexpr const char* kTimeColumn = "t_ms";
+  // Every error of Start and Stop begins so, followed by the file and the system's reason.
+  static constexpr std::string_view kCannotWrite = "cannot write ";
   // The last column: the number from 0 of the GIF frame that shows the row's picture, as a
   // decoder counts them (pictures merged into one frame share its number).
   static constexpr const char* kGifFrameColumn = "gif_frame";
@@ -75,6 +78,11 @@ class Recorder {
   struct Stopped {
     RecordingFiles files;              // a recording kept in memory
     std::optional<std::string> error;  // why the files could not be written ("cannot write ...")
+    // After a write that failed while recording: the temporary files kept as far as they went whole.
+    std::string kept_gif;
+    std::string kept_csv;
+    // The error and, when they are kept, where what was recorded before it is: one line.
+    std::string Line() const;
   };
   // Ends the recording: a streamed one is finished, flushed to the disk and given both its names,
   // or, failing that, leaves both old files as they were and no temporary file; when a write failed

@@ -317,6 +317,7 @@ constexpr PageText kPageTexts[] = {
     {"linkNeedsServer", TextId::kPageLinkNeedsServer},
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
+    {"exerciseRefused", TextId::kPageExerciseRefused},
     {"scormRefused", TextId::kPageScormRefused},
     {"scormNoStart", TextId::kPageScormNoStart},
     {"resultCode", TextId::kExerciseEndCode},

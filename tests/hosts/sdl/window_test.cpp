@@ -292,10 +292,10 @@ class WindowRun : public ::testing::Test {
 
   // The program may be gone before the key's release reaches the window, so xdotool's own
   // outcome says nothing.
-  void EndWithU(const std::string& window) {
+  void EndWithU(const std::string& window, const std::string& last_line = "tesina terminata.\n") {
     testing::RunCommand(X11("xdotool key --window " + window + " u 2>/dev/null"), 10s);
     EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0));
-    EXPECT_EQ(testing::ReadFile(Output()), "tesina terminata.\n") << testing::ReadFile(Output() + ".err");
+    EXPECT_EQ(testing::ReadFile(Output()), last_line) << testing::ReadFile(Output() + ".err");
   }
 
   // Screenshots of the window until one shows no faults, for up to 10 s: the last faults.
@@ -498,18 +498,19 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   std::this_thread::sleep_for(500ms);
 
   key("shift+F12");
-  EXPECT_NE(AwaitName(display_, window, "recording 0:0").find("Rotolamento - recording 0:0"), std::string::npos);
+  EXPECT_NE(AwaitName(display_, window, "registrazione 0:0").find("Rotolamento - registrazione 0:0"),
+            std::string::npos);
   key("e");  // the velocity entry: a new picture in the recording
   std::this_thread::sleep_for(1500ms);
   key("shift+F12");
-  const std::string saved = AwaitName(display_, window, "saved");
-  EXPECT_EQ(saved, "Rotolamento - saved rotolamento-001.gif and rotolamento-001.csv");
+  const std::string saved = AwaitName(display_, window, "salvati");
+  EXPECT_EQ(saved, "Rotolamento - salvati rotolamento-001.gif e rotolamento-001.csv");
   key("F12");
-  EXPECT_EQ(AwaitName(display_, window, ".png"), "Rotolamento - saved rotolamento-001.png");
+  EXPECT_EQ(AwaitName(display_, window, ".png"), "Rotolamento - salvato rotolamento-001.png");
 
   // Recording when the program ends: both files are still written.
   key("shift+F12");
-  AwaitName(display_, window, "recording");
+  AwaitName(display_, window, "registrazione");
   for (const char* k : {"Return", "Escape", "u"}) {  // still velocities, back to the title, end
     std::this_thread::sleep_for(300ms);
     key(k);
@@ -574,18 +575,18 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     return [this, signal_number](const std::string& /*window*/) { program_.Signal(signal_number); };
   };
   const Case cases[] = {
-      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: ended by SIGTERM\n"},
-      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: ended by SIGINT\n"},
-      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: ended by SIGHUP\n"},
-      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: ended by SIGQUIT\n"},
+      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: terminato da SIGTERM\n"},
+      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: terminato da SIGINT\n"},
+      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: terminato da SIGHUP\n"},
+      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: terminato da SIGQUIT\n"},
       {"the window destroyed by another client",
        [this](const std::string& window) { EXPECT_TRUE(testing::DestroyXWindow(display_, window)); }, 1,
-       "rotolamento: the display refused the window (X error 3)\n"},
+       "rotolamento: lo schermo ha rifiutato la finestra (errore X 3)\n"},
       {"the connection killed",
        [this](const std::string& window) { testing::RunCommand(X11("xdotool windowkill " + window), 10s); }, 1,
-       "rotolamento: the connection to the display was lost\n"},
+       "rotolamento: la connessione allo schermo si è interrotta\n"},
       {"the X server gone", [this](const std::string& /*window*/) { xvfb_.Kill(); }, 1,
-       "rotolamento: the connection to the display was lost\n"},
+       "rotolamento: la connessione allo schermo si è interrotta\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -599,14 +600,14 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     };
     std::this_thread::sleep_for(500ms);
     key("shift+F12");
-    ASSERT_NE(AwaitName(display_, window, "recording").find("recording"), std::string::npos);
+    ASSERT_NE(AwaitName(display_, window, "registrazione").find("registrazione"), std::string::npos);
     key("e");
     std::this_thread::sleep_for(1000ms);
     c.end(window);
     EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
     const std::string err = testing::ReadFile(out + ".err");
     // The program's own lines alone: none of Xlib's about the window gone.
-    EXPECT_EQ(err, "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n" + std::string(c.line));
+    EXPECT_EQ(err, "rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n" + std::string(c.line));
     const std::string file = testing::ReadFile((run / "rotolamento-001.gif").string());
     const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
     ASSERT_TRUE(gif.has_value());
@@ -621,11 +622,11 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
 // code 1 and a line saying why, and every file finished decodes.
 TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   using testing::ChildStream;
-  const std::string saved = "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n";
-  const std::string lost = "rotolamento: cannot write the standard output: ";
+  const std::string saved = "rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n";
+  const std::string lost = "rotolamento: impossibile scrivere sull'uscita standard: ";
   const std::string cut =
-      "rotolamento: cannot write rotolamento-001.gif: File too large; what was recorded before is kept in "
-      "rotolamento-001.gif.partial and rotolamento-001.csv.partial\n";
+      "rotolamento: impossibile scrivere rotolamento-001.gif: File too large; quanto registrato prima resta in "
+      "rotolamento-001.gif.partial e rotolamento-001.csv.partial\n";
   struct Case {
     const char* what;
     int stream;  // the one changed
@@ -664,14 +665,15 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
     auto key = [&](const std::string& keys) { Keys(window, keys); };
     std::this_thread::sleep_for(500ms);
     key("shift+F12");
-    ASSERT_NE(AwaitName(display_, window, "recording").find("recording"), std::string::npos);
+    ASSERT_NE(AwaitName(display_, window, "registrazione").find("registrazione"), std::string::npos);
     for (const char* k : {"e", "Return", "Return"}) {  // the velocity entry, then the animation
       key(k);
       std::this_thread::sleep_for(700ms);
     }
     if (c.print_setup) {
       key("shift+F9");
-      EXPECT_NE(AwaitName(display_, window, "cannot").find("cannot write the standard output"), std::string::npos);
+      EXPECT_NE(AwaitName(display_, window, "uscita standard").find("impossibile scrivere sull'uscita standard"),
+                std::string::npos);
     }
     for (const char* k : {"Escape", "Escape", "u"}) {
       key(k);
@@ -696,22 +698,23 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   }
 }
 
-// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason.
+// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason, in the
+// language of the run.
 TEST_F(WindowRun, FilesThatCannotBeMadeAreAnnouncedWithTheReason) {
   const std::string out = (dir_ / "program.out").string();
-  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM}, WindowEnvironment(display_), out, "/proc");
+  program_ = ChildProcess::Start({ROTOLAMENTO_PROGRAM, "--lang", "de"}, WindowEnvironment(display_), out, "/proc");
   const auto found = testing::RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   ASSERT_TRUE(found.has_value()) << testing::ReadFile(out + ".err");
   const std::string window = found->substr(0, found->find('\n'));
   std::this_thread::sleep_for(500ms);
   testing::RunCommand(X11("xdotool key --window " + window + " F12"), 10s);
-  EXPECT_EQ(AwaitName(display_, window, "cannot"),
-            "Rotolamento - cannot save the picture in the current directory: rotolamento-001.png: No such file or "
-            "directory");
+  EXPECT_EQ(AwaitName(display_, window, "Bild kann"),
+            "Rotolamento - das Bild kann im aktuellen Ordner nicht gespeichert werden: rotolamento-001.png: No such "
+            "file or directory");
   testing::RunCommand(X11("xdotool key --window " + window + " shift+F12"), 10s);
-  EXPECT_EQ(AwaitName(display_, window, "cannot write"),
-            "Rotolamento - cannot write rotolamento-001.gif: No such file or directory");
-  EndWithU(window);
+  EXPECT_EQ(AwaitName(display_, window, "Schreiben"),
+            "Rotolamento - Schreiben nicht möglich: rotolamento-001.gif: No such file or directory");
+  EndWithU(window, "Programm beendet.\n");
 }
 
 // No window manager answers a request for full screen: the window must cover the screen by
