@@ -151,7 +151,8 @@ int PrintClassResults(const CommandLine& cl) {
   if (cl.csv_file) {
     std::string error;
     if (!WriteFileWhole(*cl.csv_file, ClassTableCsv(results), Overwrite::kAllowed, &error)) {
-      PrintError(Worded(*texts, Message{TextId::kCommandCannotWriteCsv, {{"file", Shown(*cl.csv_file)}, {"why", error}}}));
+      PrintError(
+          Worded(*texts, Message{TextId::kCommandCannotWriteCsv, {{"file", Shown(*cl.csv_file)}, {"why", error}}}));
       return kExitFailure;
     }
   }
