@@ -121,8 +121,9 @@ void DrawProbe(App& app) {
   const ScreenPoint d = OffsetOfDiscPoint(m, {m.ProbeRadius, m.ProbeAngle});
   DrawPointVelocity(app, d.x, d.y, kProbeColour);
   Graphics& g = app.gfx;
-  const int x = Round(m.DiscX + d.x);
-  const int y = Round(kCentreLineY + d.y * m.AspectRatio);
+  const ScreenPoint at = ScreenOfOffset(m, m.DiscX, d.x, d.y);
+  const int x = Round(at.x);
+  const int y = Round(at.y);
   g.SetColor(kProbeColour);
   g.Line(x - kProbeCross, y, x + kProbeCross, y);
   g.Line(x, y - kProbeCross, x, y + kProbeCross);

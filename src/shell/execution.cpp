@@ -176,7 +176,7 @@ void HandleKey(App& app) {
 
 }  // namespace
 
-void RunExercisesAtStart(App& app, std::uint32_t seed) {
+void RunExercisesAtStart(App& app, std::uint32_t seed, const std::string* resume) {
   MotionState& m = app.m;
   OpenAnimationGraphics(app);
   m.ActivePage = 1;
@@ -186,7 +186,7 @@ void RunExercisesAtStart(App& app, std::uint32_t seed) {
   app.gfx.SetVisualPage(m.VisualPage);
   {
     const ViewScope view(app, ExecutionView::kExercise);
-    RunExercises(app, seed, legends::kExercisesToTitle);
+    RunExercises(app, seed, legends::kExercisesToTitle, resume);
   }
   app.gfx.CloseGraph();
 }
