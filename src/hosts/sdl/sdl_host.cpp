@@ -62,6 +62,10 @@ class SdlHost final : public WindowHost {
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
     if (window_) return true;
+    // Before the video starts too: SDL puts back the X error handler it found when it closes
+    // the display, and Xlib's own would end a normal run with exit code 1 for an error on a
+    // request still on its way (one sent to the window just destroyed).
+    WatchXDisplay(&KeepRecordingOnDisplayLost);
     window_ = SdlWindow::Open();
     if (!window_) return false;
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
