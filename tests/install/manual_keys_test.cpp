@@ -67,9 +67,9 @@ std::map<std::string, Row> KeyRows(const std::string& path) {
 
 // The key's name as the manual writes it, from what it sends.
 std::string ManualName(const KeyStroke& stroke) {
-  static const std::map<int, std::string> extended = {
-      {59, "F1"}, {61, "F3"},   {63, "F5"},   {65, "F7"},    {71, "Home"}, {72, "Up"},
-      {73, "PgUp"}, {75, "Left"}, {77, "Right"}, {79, "End"}, {80, "Down"}, {81, "PgDn"}};
+  static const std::map<int, std::string> extended = {{59, "F1"},    {61, "F3"},  {63, "F5"},   {65, "F7"},
+                                                      {71, "Home"},  {72, "Up"},  {73, "PgUp"}, {75, "Left"},
+                                                      {77, "Right"}, {79, "End"}, {80, "Down"}, {81, "PgDn"}};
   if (stroke.IsExtended()) {
     const auto name = extended.find(stroke.scan_code);
     return name != extended.end() ? name->second : "scan code " + std::to_string(stroke.scan_code);

@@ -183,7 +183,8 @@ void WindowRun::TearDown() {
 
 std::string WindowRun::StartProgram(std::vector<EnvChange> env, std::vector<std::string> args,
                                     const std::string& working_dir) {
-  env.insert(env.begin(), {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+  env.insert(env.begin(),
+             {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
   // The X and GL client libraries keep a few allocations to the end: unless the caller asks
   // for the leak check (and its suppressions), they are no leak of ours.
   if (std::none_of(env.begin(), env.end(), [](const EnvChange& c) { return c.first == "ASAN_OPTIONS"; })) {

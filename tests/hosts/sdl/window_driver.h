@@ -4,9 +4,8 @@
 // sent before the screen it is meant for would be lost, the more often the busier the machine.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>

@@ -113,9 +113,9 @@ TEST_F(WindowRun, AClickOnTheTurningDiscPlacesTheProbe) {
   const auto probe_ink = [](const Picture& p) { return CountInPicture(p, 350, 250, 100, 390, 240, kProbeColour); };
   const auto disc_drawn = [](const Picture& p) { return CountInPicture(p, 350, 250, 100, 390, 240, kYellow); };
   ASSERT_EQ(Press("x", Shows([&](const Picture& p) -> std::string {
-              if (const std::string faults = Animation(false)(p); !faults.empty()) return faults;
-              return disc_drawn(p) > 100 && probe_ink(p) == 0 ? "" : "no turning disc alone";
-            })),
+                    if (const std::string faults = Animation(false)(p); !faults.empty()) return faults;
+                    return disc_drawn(p) > 100 && probe_ink(p) == 0 ? "" : "no turning disc alone";
+                  })),
             "");
   const std::string move = "mousemove --window " + window_ + " ";
   EXPECT_EQ(Point(move + at(340, 160) + " click 1",
@@ -170,13 +170,14 @@ TEST_F(WindowRun, ShiftF9WritesTheSetUpOnView) {
   EXPECT_EQ(Press("shift+F9", Named("Rotolamento - set-up: v=20,0 point=0,-60")), "");
   ASSERT_EQ(Press("x", Shows(Animation(false))), "");  // the first key starts the motion
   ASSERT_EQ(Press("w", Shows([](const Picture& p) {
-              return CountInPicture(p, 350, 0, 20, 639, 300, kLessonLine) > 20 ? "" : "no velocity vectors";
-            })),
+                    return CountInPicture(p, 350, 0, 20, 639, 300, kLessonLine) > 20 ? "" : "no velocity vectors";
+                  })),
             "");
   ASSERT_EQ(Press("shift+F11", Shows([](const Picture& p) {
-              return CountInPicture(p, 350, 0, 0, 639, 10, kCyan, kProjectorPalette) > 5000 ? ""
-                                                                                            : "not the projector's";
-            })),
+                    return CountInPicture(p, 350, 0, 0, 639, 10, kCyan, kProjectorPalette) > 5000
+                               ? ""
+                               : "not the projector's";
+                  })),
             "");
   EXPECT_EQ(Press("shift+F9", Named("Rotolamento - set-up: v=20,0 point=0,-60 vectors=on palette=projector")), "");
   ASSERT_EQ(Press("Escape", Shows(TitleScreen(kProjectorPalette))), "");
@@ -195,16 +196,14 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     int exit_code;
     const char* line;
   };
-  const auto signal = [this](int signal_number) {
-    return [this, signal_number] { program_.Signal(signal_number); };
-  };
+  const auto signal = [this](int signal_number) { return [this, signal_number] { program_.Signal(signal_number); }; };
   const Case cases[] = {
       {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: ended by SIGTERM\n"},
       {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: ended by SIGINT\n"},
       {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: ended by SIGHUP\n"},
       {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: ended by SIGQUIT\n"},
-      {"the window destroyed by another client", [this] { EXPECT_TRUE(testing::DestroyXWindow(display_, window_)); },
-       1, "rotolamento: the display refused the window (X error 3)\n"},
+      {"the window destroyed by another client", [this] { EXPECT_TRUE(testing::DestroyXWindow(display_, window_)); }, 1,
+       "rotolamento: the display refused the window (X error 3)\n"},
       {"the connection killed", [this] { testing::RunCommand(X11("xdotool windowkill " + window_), 10s); }, 1,
        "rotolamento: the connection to the display was lost\n"},
       {"the X server gone", [this] { xvfb_.Kill(); }, 1, "rotolamento: the connection to the display was lost\n"},
