@@ -75,10 +75,13 @@ lint: lint-deps
 bench: build-all
 	$(BUILD_DIR)/bench/rotolamento_bench
 
-# The cost of an animation frame natively and as WebAssembly (under node), side by side.
+# The cost of an animation frame and of the page's download natively and as WebAssembly (under
+# node), side by side.
 web-bench: build-all web
 	$(BUILD_DIR)/bench/rotolamento_frame_cost
 	node build/web-build/bench/rotolamento_frame_cost.js
+	$(BUILD_DIR)/bench/rotolamento_run_data_cost
+	node build/web-build/bench/rotolamento_run_data_cost.js
 
 # The peak memory of the largest key scripts the bounds allow.
 script-memory: build-all

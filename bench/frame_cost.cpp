@@ -1,17 +1,23 @@
 // The animation frames of frame_bench.cpp timed without the benchmark library, so that the
 // same program runs natively and as WebAssembly (under node): the two figures give the cost
-// of the browser build. Prints the median microseconds per frame of each scene, then each scene
-// without and with the lesson's overlays side by side.
+// of the browser build. Prints the median microseconds per frame of each scene and of turning a
+// whole picture into canvas pixels, then each scene without and with the lesson's overlays side
+// by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "animation_fixture.h"
+#include "platform/frame_convert.h"
 
 namespace {
 
 using rotolamento::AnimationFixture;
+using rotolamento::ArgbPalette;
+using rotolamento::FrameView;
+using rotolamento::IndicesToArgb;
+using rotolamento::ToArgb;
 
 double Median(std::vector<double> v) {
   std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -62,6 +68,28 @@ void LessonOverlaysSideBySide(double centre, double contact, double icr_offset) 
               Median(with) / base, Median(with_probe), Median(with_probe) / base);
 }
 
+// A whole 640x480 picture turned into canvas pixels, as the page does for a new picture (since it
+// converts only the bands that changed, this is the most a picture costs it).
+double MedianMicrosecondsPerConversion() {
+  AnimationFixture run(20, 0, 60, -1.5707963268);
+  run.Frame();
+  const FrameView frame = run.gfx.VisualFrame();
+  const ArgbPalette palette = ToArgb(frame.palette);
+  std::vector<std::uint32_t> out(640u * 480u);
+  std::vector<double> batches;
+  for (int batch = 0; batch < 31; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+      for (std::size_t row = 0; row < 480; ++row) {
+        IndicesToArgb(frame.pixels + (row * 350 / 480) * 640, 640, palette, out.data() + row * 640);
+      }
+    }
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    batches.push_back(took.count() / 20);
+  }
+  return Median(batches);
+}
+
 }  // namespace
 
 int main() {
@@ -76,6 +104,7 @@ int main() {
   for (const auto& s : scenes) {
     std::printf("%-42s %8.2f us\n", s.name, MedianMicrosecondsPerFrame(s.centre, s.contact, s.icr_offset));
   }
+  std::printf("%-42s %8.2f us\n", "ConvertWholePicture_640x480", MedianMicrosecondsPerConversion());
   std::printf("The lesson's overlays, side by side:\n");
   for (const auto& s : scenes) {
     std::printf("%s\n", s.name);

@@ -1,7 +1,8 @@
 // What the page costs the browser, beside a bare page that puts a 640x480 picture on a canvas
 // 100 times a second (the least a page showing the animation at its fastest pace can do), as
 // it is and shown at the page's picture size (1024x768, pixelated), since enlarging costs a
-// browser that composites in software (headless, or without a GPU) about as much again.
+// browser that composites in software (headless, or without a GPU) about as much again; and one
+// that draws a 1024x768 picture itself, for a page that would enlarge its picture on its own.
 // Each is opened in a Chromium of its own (headless, as the page tests run it) at 1366x768, in
 // turn, ROUNDS times: the page animating (keys E P*10 RETURN Space: the disc rolls at the
 // fastest frame rate) and waiting for a key on the title screen, the bare pages drawing. After a
@@ -21,16 +22,16 @@ const ROUNDS = Number(process.env.ROUNDS || 2);
 const TICKS = 100;  // USER_HZ: /proc counts CPU time in hundredths of a second on Linux
 const sleep = (s) => new Promise((resolve) => setTimeout(resolve, s * 1000));
 
-// The bare page: a fresh 640x480 picture each 10 ms, nothing else.
-const bareShownAs = (style) => `<!doctype html><body style="margin:0;background:#101014"><canvas id="c" width="640" height="480" style="${style}"></canvas>
+// The bare page: a fresh 640x480 picture each 10 ms, nothing else (or one of another size).
+const bareShownAs = (style, width = 640, height = 480) => `<!doctype html><body style="margin:0;background:#101014"><canvas id="c" width="${width}" height="${height}" style="${style}"></canvas>
 <script>
 const context = document.getElementById('c').getContext('2d', { alpha: false });
-const image = new ImageData(640, 480);
+const image = new ImageData(${width}, ${height});
 const words = new Uint32Array(image.data.buffer);
 let frame = 0, drawn = 0;
 window.drawn = () => drawn;
 setInterval(() => {
-  words.fill(0xff000000 | (frame++ & 0xff), (frame % 480) * 640, (frame % 480) * 640 + 640 * 16);
+  words.fill(0xff000000 | (frame++ & 0xff), (frame % ${height}) * ${width}, (frame % ${height}) * ${width} + ${width} * 16);
   context.putImageData(image, 0, 0);
   drawn++;
 }, 10);
@@ -119,10 +120,10 @@ async function waiting(browser) {
   return { cpu: r.cpu, shown: (r.after.pictures - r.before.pictures) / SECONDS_MEASURED };
 }
 
-const bare = (style) => async (browser) => {
+const bare = (style, width, height) => async (browser) => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1366, height: 768 });
-  await page.setContent(bareShownAs(style));
+  await page.setContent(bareShownAs(style, width, height));
   const r = await measure(browser, () => page.evaluate(() => window.drawn()));
   return { cpu: r.cpu, shown: (r.after - r.before) / SECONDS_MEASURED };
 };
@@ -135,6 +136,7 @@ for (let round = 0; round < ROUNDS; round++) {
   row('the page, animating at its fastest', await withBrowser(animating));
   row('a bare page, 100 pictures/s', await withBrowser(bare('')));
   row('  the same shown at 1024x768', await withBrowser(bare('width:1024px;height:768px;image-rendering:pixelated')));
+  row('  a 1024x768 picture, not enlarged', await withBrowser(bare('', 1024, 768)));
   row('the page, waiting on the title', await withBrowser(waiting));
 }
 await server.close();

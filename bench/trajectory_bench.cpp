@@ -79,6 +79,23 @@ void BM_AnimationFrameWithWholeScreenPath(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationFrameWithWholeScreenPath)->Unit(benchmark::kMicrosecond);
 
+// A step back in the stepping pause and the step on again, as the path takes them: one frame's
+// position dropped and brought back. Ten seconds of path at the fastest pace (1,000 frames) and
+// five virtual hours (1,800,000): the cost goes with the frames moved over, not the path.
+void BM_PathStepBackAndOn(benchmark::State& state) {
+  Scene scene;
+  scene.Record(static_cast<std::size_t>(state.range(0)));
+  RecordedPath& path = scene.m.TrajectoryList;
+  const std::size_t size = path.Size();
+  CountPath(state, path);
+  for (auto _ : state) {
+    path.ResizeTo(size - 1);
+    path.ResizeTo(size);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PathStepBackAndOn)->Arg(1000)->Arg(1800000)->Unit(benchmark::kNanosecond);
+
 // For comparison: plotting every recorded position, repeats included, as a walk over the
 // list would.
 void BM_PlotEveryRecordedPosition(benchmark::State& state) {

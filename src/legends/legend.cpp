@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/text_renderer.h"
+#include "platform/text_stamp.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -132,32 +134,45 @@ std::vector<PlacedPiece> LayOutLine(const TextTable& text, const Legend& legend,
   return placed;
 }
 
-void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const std::string> numbers) {
-  for (const LegendLine& line : legend.lines) {
-    for (const PlacedPiece& piece : LayOutLine(text, legend, line, numbers)) {
-      g.SetColor(piece.colour);
-      double pen = piece.x;
-      std::size_t start = 0;
-      // Runs of letters in the small font, arrows from the 8x8 font.
-      while (start < piece.text.size()) {
-        std::size_t end = start;
-        const bool arrow = IsArrow(piece.text[start]);
-        while (end < piece.text.size() && IsArrow(piece.text[end]) == arrow) ++end;
-        const std::string_view run(piece.text.data() + start, end - start);
-        if (arrow) {
-          g.SetTextStyle(kArrowFont, 0, 1);
-          for (const char c : run) {
-            g.OutTextXY(PixelOf(pen) + 1, line.y, std::string_view(&c, 1));
-            pen += kArrowAdvance;
-          }
-        } else {
-          g.SetTextStyle(kLegendFont, 0, kLegendSize);
-          g.OutTextAt(pen, line.y, run);
-          pen += TextAdvance(kLegendFont, kLegendSize, run);
+namespace {
+
+// A placed line's ink: runs of letters in the small font, arrows from the 8x8 font.
+void StampLine(TextStamp& stamp, const std::vector<PlacedPiece>& pieces, int y) {
+  for (const PlacedPiece& piece : pieces) {
+    double pen = piece.x;
+    std::size_t start = 0;
+    while (start < piece.text.size()) {
+      std::size_t end = start;
+      const bool arrow = IsArrow(piece.text[start]);
+      while (end < piece.text.size() && IsArrow(piece.text[end]) == arrow) ++end;
+      const std::string_view run(piece.text.data() + start, end - start);
+      if (arrow) {
+        for (const char c : run) {
+          stamp.Add(kArrowFont, 1, PixelOf(pen) + 1, y, std::string_view(&c, 1), piece.colour);
+          pen += kArrowAdvance;
         }
-        start = end;
+      } else {
+        stamp.Add(kLegendFont, kLegendSize, pen, y, run, piece.colour);
+        pen += TextAdvance(kLegendFont, kLegendSize, run);
       }
+      start = end;
     }
+  }
+}
+
+}  // namespace
+
+void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const int> numbers) {
+  const StampKey numbers_key{nullptr, text.Fingerprint(), numbers.empty() ? 0 : numbers[0],
+                             numbers.size() < 2 ? 0 : numbers[1]};
+  for (const LegendLine& line : legend.lines) {
+    StampKey key = numbers_key;
+    key.source = &line;
+    g.PutStamp(g.Stamps().Get(key, [&](TextStamp& stamp) {
+      std::vector<std::string> written;
+      for (const int n : numbers) written.push_back(std::to_string(n));
+      StampLine(stamp, LayOutLine(text, legend, line, written), line.y);
+    }));
   }
   g.SetTextStyle(kLegendFont, 0, kLegendSize);
   g.SetColor(kWhite);
@@ -211,7 +226,12 @@ double CentredX(const TextTable& text, TextId id, int italian_x, int font, int s
 void DrawTitle(Graphics& g, const TextTable& text, TextId title, int italian_x) {
   g.SetTextStyle(kLegendFont, 0, kLegendSize);
   g.SetColor(kBlue);
-  g.OutTextAt(CentredX(text, title, italian_x, kLegendFont, kLegendSize, 5, 632), 5, text(title));
+  // A title has no record of its own: it is known by its text and its place.
+  const StampKey key{nullptr, text.Fingerprint(), static_cast<int>(title), italian_x};
+  g.PutStamp(g.Stamps().Get(key, [&](TextStamp& stamp) {
+    stamp.Add(kLegendFont, kLegendSize, CentredX(text, title, italian_x, kLegendFont, kLegendSize, 5, 632), 5,
+              text(title), kBlue);
+  }));
 }
 
 }  // namespace rotolamento

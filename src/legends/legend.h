@@ -73,8 +73,10 @@ std::vector<PlacedPiece> LayOutLine(const TextTable& text, const Legend& legend,
 // How far the ink of a legend's piece reaches from where it starts (arrows included).
 int LegendInkEnd(std::string_view cp437);
 
-// Draws every line; leaves the small font at size 4 and white chosen.
-void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const std::string> numbers = {});
+// Draws every line, each turned into pixels once for its texts and numbers (at most two) and
+// known by its address, so the lines must be records that live as long as the program (as the
+// screens' legends are); leaves the small font at size 4 and white chosen.
+void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::span<const int> numbers = {});
 
 // The legend's keys as buttons, labelled in the table's language, each with what it does. The list lives as long as
 // the table and the legend.

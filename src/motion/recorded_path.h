@@ -1,10 +1,11 @@
 // The recorded screen positions of the chosen point, in recording order.
 //
 // Positions are kept in blocks that are given back all at once. Beside them the list keeps
-// one bit for each pixel of the screen, set once a position has fallen on it, so that drawing
+// one bit for each pixel of the screen, set while a position lies on it, so that drawing
 // the whole path costs as much as the pixels it covers, not as the time it has been
-// recording: the same picture, at a bounded cost per frame, for 4 bytes a position and a
-// fixed 28 KB.
+// recording, and how many positions lie on each pixel, so that taking positions back costs
+// as many steps as the positions taken: the same picture, at a bounded cost per frame, for
+// 4 bytes a position and a fixed 900 KB.
 #pragma once
 
 #include <array>
@@ -43,15 +44,17 @@ class RecordedPath {
   // Takes the path back to its first `size` positions, as if the later ones had not been
   // appended yet; they stay stored, and a later ResizeTo brings them back, until an Append
   // of another position replaces them (appending the one stored next keeps them). A size beyond what is stored stops at
-  // it. Going back costs a pass over the positions kept, going forward one over the positions brought back.
+  // it. Either way it costs a pass over the positions taken back or brought back.
   void ResizeTo(std::size_t size);
 
   std::size_t Size() const { return size_; }
   bool Empty() const { return size_ == 0; }
   // Storage is held from the first position of an empty list until it is cleared.
   bool HoldsStorage() const { return !blocks_.empty(); }
-  // The mark of the storage the positions live in: how much is held, 0 when none.
-  std::size_t HeapMark() const { return StorageBytes(); }
+  // The mark of the storage the positions live in: their blocks and the pixels' bits, 0 when
+  // none (the snapshots show it; the counts beside them are left out of it).
+  std::size_t HeapMark() const;
+  // Everything held.
   std::size_t StorageBytes() const;
   // The position recorded at `index` (0 is the oldest).
   TrajectoryNode At(std::size_t index) const;
@@ -65,13 +68,15 @@ class RecordedPath {
   static constexpr std::size_t kBlockNodes = 4096;
   static bool OnScreen(TrajectoryNode node);
   void MarkSeen(TrajectoryNode node);
+  void Unmark(TrajectoryNode node);
   using Block = std::array<TrajectoryNode, kBlockNodes>;
 
   std::size_t max_positions_ = kMaxPositions;
   std::vector<std::unique_ptr<Block>> blocks_;
   std::size_t size_ = 0;
-  std::size_t stored_ = 0;           // positions held, the ones taken back by ResizeTo included
-  std::vector<std::uint64_t> seen_;  // one bit per screen pixel, row by row
+  std::size_t stored_ = 0;             // positions held, the ones taken back by ResizeTo included
+  std::vector<std::uint64_t> seen_;    // one bit per screen pixel, row by row
+  std::vector<std::uint32_t> counts_;  // the positions on each pixel, row by row
   std::size_t visible_count_ = 0;
   // The words of seen_ that hold a bit lie from first_word_ to last_word_, both included.
   std::size_t first_word_ = SIZE_MAX;

@@ -219,16 +219,25 @@ void Graphics::DrawEllipseArc(int x, int y, int start_angle, int end_angle, int 
   }
   const EllipseOutline& outline = OutlineOf(rx, ry);
   const ArcRange range = ArcRangeOf(start_angle, end_angle);
+  // An outline wholly inside the clip area needs no test a point.
+  const bool inside = cx - rx >= clip_.x1 && cx + rx <= clip_.x2 && cy - ry >= clip_.y1 && cy + ry <= clip_.y2;
+  std::uint8_t* const centre = ActivePixels() + (inside ? cy * kMaxWidth + cx : 0);
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  auto plot = [&](const OutlinePoint& p) {
+    if (inside) {
+      centre[p.dy * kMaxWidth + p.dx] = colour;
+    } else {
+      PlotAbsolute(cx + p.dx, cy + p.dy, colour_);
+    }
+  };
   if (range.sweep >= 360.0) {
-    for (const OutlinePoint& p : outline.points) PlotAbsolute(cx + p.dx, cy + p.dy, colour_);
+    for (const OutlinePoint& p : outline.points) plot(p);
   } else {
     // The arc is one or two runs of the angle-ordered outline.
     auto plot_between = [&](double lo, double hi) {
       auto first = std::lower_bound(outline.points.begin(), outline.points.end(), lo - 1e-9,
                                     [](const OutlinePoint& p, double a) { return p.angle < a; });
-      for (auto it = first; it != outline.points.end() && it->angle <= hi + 1e-9; ++it) {
-        PlotAbsolute(cx + it->dx, cy + it->dy, colour_);
-      }
+      for (auto it = first; it != outline.points.end() && it->angle <= hi + 1e-9; ++it) plot(*it);
     };
     const double to = range.from + range.sweep;
     if (to < 360.0) {
@@ -327,6 +336,20 @@ void Graphics::PutPixels(std::span<const PixelPoint> points, int colour) {
 void Graphics::VerticalLines(std::span<const ColumnRun> runs) {
   if (!IsOpen()) return;
   for (const ColumnRun r : runs) FillColumn(r.x + view_x_, r.top + view_y_, r.bottom + view_y_, colour_);
+  Touch();
+}
+
+void Graphics::PutStamp(const TextStamp& stamp) {
+  if (!IsOpen()) return;
+  std::uint8_t* pixels = ActivePixels();
+  const bool inside = stamp.Left() + view_x_ >= clip_.x1 && stamp.Right() + view_x_ <= clip_.x2 &&
+                      stamp.Top() + view_y_ >= clip_.y1 && stamp.Bottom() + view_y_ <= clip_.y2;
+  if (inside) {
+    std::uint8_t* origin = pixels + view_y_ * kMaxWidth + view_x_;
+    for (const StampPixel p : stamp.Pixels()) origin[p.y * kMaxWidth + p.x] = p.colour;
+  } else {
+    for (const StampPixel p : stamp.Pixels()) Plot(p.x, p.y, p.colour);
+  }
   Touch();
 }
 

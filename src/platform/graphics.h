@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/palette.h"
+#include "platform/text_stamp.h"
 
 namespace rotolamento {
 
@@ -88,6 +89,10 @@ class Graphics {
   void PutPixels(std::span<const PixelPoint> points, int colour);
   // Line for many vertical lines at once, in the drawing colour.
   void VerticalLines(std::span<const ColumnRun> runs);
+  // The pixels of a stamp, each in its own colour, in viewport coordinates.
+  void PutStamp(const TextStamp& stamp);
+  // The texts already turned into stamps, for the screens that draw the same lines again.
+  StampCache& Stamps() { return stamps_; }
 
   // Saved images.
   unsigned ImageSize(int x1, int y1, int x2, int y2) const;
@@ -143,6 +148,7 @@ class Graphics {
   TextStyle text_style_;
   int error_ = kGrOk;
   std::uint64_t frame_version_ = 1;
+  StampCache stamps_;
 };
 
 }  // namespace rotolamento

@@ -45,7 +45,7 @@ void DrawStatusBar(App& app) {
     DrawLegend(g, app.text, legends::kStillPicture);
     return;
   }
-  const std::string numbers[] = {std::to_string(m.FrameDelay), std::to_string(m.PixelsPerFrame)};
+  const int numbers[] = {m.FrameDelay, m.PixelsPerFrame};
   DrawStatusFrame(app);
   g.SetColor(kBlack);
   g.Line(61, 333, 637, 333);

@@ -1,5 +1,6 @@
 #include "shell/motion_state_csv.h"
 
+#include <cstdint>
 #include <string>
 
 #include "motion/kinematics.h"
@@ -94,37 +95,49 @@ RecordingColumns MotionRecordingColumns(const App& app) {
   return columns;
 }
 
-std::string RunCsv(MotionState& m) {
-  std::vector<std::string> header{Recorder::kTimeColumn};
-  const std::vector<std::string> motion_header = MotionColumnHeader();
-  header.insert(header.end(), motion_header.begin(), motion_header.end());
-  CsvTable table(header);
-  const RunHistory& history = m.History;
-  if (history.Empty()) return table.Text();
+RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
+
+bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
+  const std::size_t was = out.size();
+  if (!header_written_) {
+    std::vector<std::string> header{Recorder::kTimeColumn};
+    const std::vector<std::string> motion_header = MotionColumnHeader();
+    header.insert(header.end(), motion_header.begin(), motion_header.end());
+    out += CsvRow(header);
+    header_written_ = true;
+  }
+  if (next_ >= end_) return out.size() > was;
   // The frames are put into the state in turn, and the state put back as it was at the end.
   struct PutBack {
     MotionState& m;
     FrameRecord was;
     ~PutBack() { RunHistory::PutMotion(m, was); }
-  } put_back{m, RunHistory::Of(m)};
-  long long run_ms = 0;
-  for (std::size_t i = 0; i <= history.OnView(); ++i) {
-    const FrameRecord& f = history.At(i);
-    RunHistory::PutMotion(m, f);
+  } put_back{m_, RunHistory::Of(m_)};
+  std::vector<std::string> cells;
+  for (; next_ < end_ && out.size() < bytes; ++next_) {
+    const FrameRecord& f = m_.History.At(next_);
+    RunHistory::PutMotion(m_, f);
     // A row shows the motion as it stood while the frame was on screen: already moved on by a
     // step, and, in the stepping pause, already back at the start past an edge of the screen.
-    m.DiscAngle += m.StepAngle;
-    m.DiscX += m.StepX;
+    m_.DiscAngle += m_.StepAngle;
+    m_.DiscX += m_.StepX;
     const bool stepped = f.shown == FrameShown::kStep;
-    if (stepped && (m.DiscX < 0 || m.DiscX > 639)) RestartMotion(m);
-    std::vector<std::string> cells{std::to_string(run_ms)};
+    if (stepped && (m_.DiscX < 0 || m_.DiscX > 639)) RestartMotion(m_);
+    cells.assign(1, std::to_string(run_ms_));
     const std::vector<std::string> motion =
-        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m);
+        MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);
     cells.insert(cells.end(), motion.begin(), motion.end());
-    table.AddRow(cells);
-    run_ms += FrameWaitMs(m);
+    AppendCsvRow(out, cells);
+    run_ms_ += FrameWaitMs(m_);
   }
-  return table.Text();
+  return true;
+}
+
+std::string RunCsv(MotionState& m) {
+  RunCsvWriter writer(m);
+  std::string csv;
+  writer.Next(csv, SIZE_MAX);  // every row at once
+  return csv;
 }
 
 }  // namespace rotolamento

@@ -1,6 +1,7 @@
 // The columns of a recording's CSV: the motion at the moment each picture comes on screen.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,27 @@ RecordingColumns MotionRecordingColumns(const App& app);
 // the run's own time, each frame lasting what its speed settings give (not the time stood still
 // in a pause). `m` is used to make the rows and put back as it was.
 std::string RunCsv(MotionState& m);
+
+// The same in pieces, for a page that hands each on before making the next: the header, then
+// rows from the first frame to the one on view when the writer was made. Each call leaves `m`
+// as it was, so the program may look at it in between; it must not record or drop frames
+// meanwhile.
+class RunCsvWriter {
+ public:
+  // The size of the pieces the page makes: about 7,000 rows, a few milliseconds of work.
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+  explicit RunCsvWriter(MotionState& m);
+  // Appends whole rows to `out` until it holds at least `bytes` or the rows end; false when none
+  // were left to add.
+  bool Next(std::string& out, std::size_t bytes);
+
+ private:
+  MotionState& m_;
+  bool header_written_ = false;
+  std::size_t next_ = 0;  // the next frame's row
+  std::size_t end_ = 0;   // one past the frame on view
+  long long run_ms_ = 0;  // the run's time at the next frame
+};
 
 }  // namespace rotolamento

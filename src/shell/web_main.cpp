@@ -114,14 +114,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_choose_translation(const char* n
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_translation_report() { return Chosen().report.c_str(); }
 
-// The CSV of the run so far, as a recording has it, up to the frame on view; the header alone
-// outside a run. Valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data() {
-  static std::string csv;
-  static rotolamento::MotionState none;  // no frames
-  csv = rotolamento::RunCsv(RunOnView() != nullptr ? RunOnView()->m : none);
-  return csv.c_str();
+// "Scarica dati": the CSV of the run so far, as a recording has it, up to the frame on view (the
+// header alone outside a run), made in pieces that the page hands to its file one by one, so that
+// neither the page waits for the whole nor the program keeps it. The page holds the program
+// asleep from rotolamento_run_data_begin to rotolamento_run_data_end.
+struct RunDataDownload {
+  rotolamento::MotionState none;  // no frames, for the time between runs
+  rotolamento::RunCsvWriter writer;
+  std::string piece;
+
+  explicit RunDataDownload(rotolamento::App* run) : writer(run != nullptr ? run->m : none) {
+    piece.reserve(rotolamento::RunCsvWriter::kPieceBytes + 4096);  // a piece ends with the row that fills it
+  }
+};
+
+extern "C" EMSCRIPTEN_KEEPALIVE RunDataDownload* rotolamento_run_data_begin() {
+  return new RunDataDownload(RunOnView());
 }
+
+// The bytes of the next piece (0 when there are no more), then at rotolamento_run_data_piece
+// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_run_data_next(RunDataDownload* download) {
+  download->piece.clear();
+  download->writer.Next(download->piece, rotolamento::RunCsvWriter::kPieceBytes);
+  return static_cast<int>(download->piece.size());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_run_data_piece(RunDataDownload* download) {
+  return download->piece.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void rotolamento_run_data_end(RunDataDownload* download) { delete download; }
 
 // Where the page writes a set-up of `size` bytes for rotolamento_choose_setup.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_setup_buffer(int size) {

@@ -23,6 +23,13 @@ TextTable::TextTable(std::string code, std::span<const std::string_view> utf8) :
     const std::optional<std::u32string> code_points = DecodeUtf8(utf8[i]);
     cp437_[i] = code_points ? Utf8ToCp437(*code_points).bytes : std::string(utf8[i].size(), '?');
   }
+  // FNV-1a over the drawn texts, each ended by a byte no text holds.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const std::string& text : cp437_) {
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    hash = (hash ^ 0x100U) * 1099511628211ULL;
+  }
+  fingerprint_ = hash;
 }
 
 const TextTable& TextTable::Builtin(Language language) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class TextTable {
   // Whether a text reads as the Italian one: screens then keep the Italian layout.
   bool IsItalian(TextId id) const { return Utf8(id) == EntryOf(id).italian; }
   const std::string& Code() const { return code_; }
+  // A hash of every text: what a picture drawn from the table's texts may be remembered by.
+  std::uint64_t Fingerprint() const { return fingerprint_; }
 
   // A number with `decimals` digits after the language's decimal mark ("0,5" in Italian). Files
   // (CSV, JSON) keep their own "." whatever the language.
@@ -44,6 +47,7 @@ class TextTable {
   std::string code_;
   std::array<std::string, kTextCount> utf8_;
   std::array<std::string, kTextCount> cp437_;
+  std::uint64_t fingerprint_ = 0;
 };
 
 }  // namespace rotolamento

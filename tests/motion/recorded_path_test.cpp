@@ -120,5 +120,37 @@ TEST(RecordedPath, TakenBackShowsOnlyItsFirstPositionsUntilBroughtForwardOrRepla
   EXPECT_EQ(Visible(path), (std::set<std::pair<int, int>>{{10, 20}, {11, 20}, {12, 20}, {50, 60}}));
 }
 
+// The pixels of the first `size` positions, from a replay of them.
+std::set<std::pair<int, int>> Replayed(const RecordedPath& path, std::size_t size) {
+  std::set<std::pair<int, int>> s;
+  for (std::size_t i = 0; i < size; ++i) {
+    const TrajectoryNode n = path.At(i);
+    if (n.x >= 0 && n.x < 640 && n.y >= 0 && n.y < 350) s.insert({n.x, n.y});
+  }
+  return s;
+}
+
+TEST(RecordedPath, StepsBackAndOnOverALongPathShowWhatAReplayShows) {
+  // Many passes over the same pixels, some off the screen, as a traced point gives over hours.
+  RecordedPath path;
+  for (int i = 0; i < 60000; ++i) ASSERT_TRUE(path.Append(Node(i % 700 - 30, 100 + (i / 700) % 3)));
+  const struct {
+    std::size_t to;
+    const char* what;
+  } moves[] = {{59999, "one back"},
+               {59000, "a thousand back"},
+               {59001, "one on"},
+               {700, "back to the first pass"},
+               {30, "back to before the screen"},
+               {0, "back to the start"},
+               {60000, "on to the end"},
+               {35, "to the first pixel on the screen"}};
+  for (const auto& move : moves) {
+    path.ResizeTo(move.to);
+    EXPECT_EQ(path.Size(), move.to) << move.what;
+    EXPECT_EQ(Visible(path), Replayed(path, move.to)) << move.what;
+  }
+}
+
 }  // namespace
 }  // namespace rotolamento

@@ -24,6 +24,21 @@ struct RunWithData {
   Table recorded;           // the recording's rows of the animation and the stepping pause
 };
 
+// The CSV as the page makes it, in pieces of a few rows, each leaving the state as it was.
+std::string InPieces(MotionState& m) {
+  RunCsvWriter writer(m);
+  std::string csv;
+  std::string piece;
+  const std::string state = MotionStateJson(m).dump();
+  while (writer.Next(piece, 300)) {
+    EXPECT_EQ(MotionStateJson(m).dump(), state);
+    EXPECT_EQ(piece.substr(piece.size() - 2), "\r\n");  // whole rows
+    csv += piece;
+    piece.clear();
+  }
+  return csv;
+}
+
 RunWithData RunAndDownload(const std::string& script) {
   HeadlessHost host(ParseKeyScript(script), "", nullptr);
   ProgramOptions options;
@@ -31,7 +46,9 @@ RunWithData RunAndDownload(const std::string& script) {
   RunWithData run;
   options.on_start = [&](App& app) {
     host.SetStateProvider([&app, &run] {
-      run.data.push_back(CsvRows(RunCsv(app.m)));
+      const std::string csv = InPieces(app.m);
+      EXPECT_EQ(csv, RunCsv(app.m));
+      run.data.push_back(CsvRows(csv));
       return MotionStateJson(app.m);
     });
     host.SetRecordingColumns(MotionRecordingColumns(app));

@@ -15,12 +15,12 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/sdl/display_watch.h"
-#include "hosts/sdl/picture_changes.h"
 #include "hosts/sdl/saved_files.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_keymap.h"
 #include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/sdl_window.h"
+#include "platform/picture_changes.h"
 #include "text/utf8.h"
 
 namespace rotolamento {

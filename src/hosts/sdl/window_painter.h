@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "hosts/sdl/picture_changes.h"
 #include "platform/host.h"
+#include "platform/picture_changes.h"
 
 namespace rotolamento {
 

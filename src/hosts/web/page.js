@@ -47,13 +47,17 @@ Module['page'] = (function () {
     fitPicture();
   });
 
-  function showPicture(rgba, width, height) {
+  // Only the rectangles that changed are put on the canvas (x, y, width and height in turn).
+  function showPicture(rgba, width, height, rects) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       fitPicture();
     }
-    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    var image = new ImageData(rgba, width, height);
+    for (var i = 0; i + 3 < rects.length; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
     state.pictures++;
   }
 
@@ -92,8 +96,14 @@ Module['page'] = (function () {
   var yields = new MessageChannel();
   yields.port1.onmessage = wake;
 
+  var held = false;       // the page is using the program's state: no wake until it lets go
+  var wakeHeld = false;   // a wake came meanwhile
   function wake() {
     if (sleeper === null) return;
+    if (held) {
+      wakeHeld = true;
+      return;
+    }
     var wakeUp = sleeper.wakeUp;
     clearTimeout(sleeper.timer);
     sleeper = null;
@@ -108,6 +118,14 @@ Module['page'] = (function () {
     if (document.hidden) return;
     if (ms > 0) sleeper.timer = setTimeout(wake, ms);
     else yields.port2.postMessage(0);
+  }
+
+  function holdProgram(on) {
+    held = on;
+    if (!on && wakeHeld) {
+      wakeHeld = false;
+      yields.port2.postMessage(0);
+    }
   }
 
   document.addEventListener('visibilitychange', function () {
@@ -475,12 +493,14 @@ Module['page'] = (function () {
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they
     // are offered, the program woken for a key it was sent, the picture placed again after the
     // bar changed, a notice (now or once the texts have come), a new start of the program, the
-    // focus; panels that take the keys, another way for the pointer.
+    // focus; panels that take the keys, another way for the pointer; the program kept asleep
+    // while the page reads its state.
     onTexts: function (take) { listeners.texts.push(take); }, wakeForInput: wakeForInput, fitPicture: fitPicture,
     showMessage: showMessage, showAfterTexts: function (show) { pendingMessage = show; },
     startAnew: switchLanguage, setPalette: setPalette, canvas: canvas, state: state,
     listeners: listeners, pressOffered: pressOffered,
     guardKeys: function (guard) { keyGuards.push(guard); },
     routePointer: function (route) { pointerRoute = route; },
+    holdProgram: holdProgram,
   };
 })();

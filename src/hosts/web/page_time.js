@@ -51,15 +51,46 @@ Module['pageTime'] = (function () {
   timeButton(back, 1);
   timeButton(forward, 2);
 
+  // The CSV is made in pieces, each copied straight into a part of the file, a few at a time
+  // between the browser's other work: the page never waits long, and nothing is kept but the
+  // file. The program sleeps until the last piece, so the rows are those of the frame on view.
+  var SLICE_MS = 40;
+  var making = false;
   function downloadData() {
-    var csv = UTF8ToString(Module['_rotolamento_run_data']());
-    var link = document.createElement('a');
-    link.download = TEXT.dataFile || 'rotolamento-dati.csv';
-    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    if (making) return;
+    making = true;
+    page.holdProgram(true);
+    var run = Module['_rotolamento_run_data_begin']();
+    var parts = [];
+    function more() {
+      var start = performance.now();
+      try {
+        do {
+          var size = Module['_rotolamento_run_data_next'](run);
+          if (size === 0) return finish(true);
+          var at = Module['_rotolamento_run_data_piece'](run);
+          parts.push(new Blob([HEAPU8.subarray(at, at + size)]));
+        } while (performance.now() - start < SLICE_MS);
+      } catch (e) {
+        finish(false);  // the program goes on whatever went wrong here
+        throw e;
+      }
+      setTimeout(more, 0);
+    }
+    function finish(made) {
+      Module['_rotolamento_run_data_end'](run);
+      making = false;
+      page.holdProgram(false);
+      if (!made) return;
+      var link = document.createElement('a');
+      link.download = TEXT.dataFile || 'rotolamento-dati.csv';
+      link.href = URL.createObjectURL(new Blob(parts, { type: 'text/csv;charset=utf-8' }));
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    }
+    more();
   }
   download.addEventListener('mousedown', function (event) { event.preventDefault(); });
   download.addEventListener('click', function () {

@@ -15,7 +15,8 @@
 
 // What the page does for the host (web_host.js).
 extern "C" {
-void rotolamento_show_picture(const std::uint32_t* rgba, int width, int height);
+// `rects` holds `count` rectangles of the canvas, x, y, width and height each, that changed.
+void rotolamento_show_picture(const std::uint32_t* rgba, int width, int height, const int* rects, int count);
 void rotolamento_show_text_mode();
 void rotolamento_sleep(double ms, int wake_on_key);
 void rotolamento_set_waiting(int what);
@@ -41,6 +42,11 @@ namespace rotolamento {
 namespace {
 
 constexpr int kCanvasHeight = 480;  // both modes are shown at 4:3, as a monitor shows them
+
+// The first canvas row that shows picture row `row` or one below it (kCanvasHeight past the last).
+int CanvasRowShowing(int row, int picture_height) {
+  return (row * kCanvasHeight + picture_height - 1) / picture_height;
+}
 
 // What the page tells rotolamento_set_waiting; the page's tests watch it.
 enum Waiting { kRunning = 0, kForKey = 1, kForTime = 2, kEnded = 3 };
@@ -159,33 +165,49 @@ void WebHost::ShowIfChanged() {
     if (!text_mode_shown_) rotolamento_show_text_mode();
     text_mode_shown_ = true;
     shown_version_ = ~std::uint64_t{0};  // the next picture is shown whatever its version
+    changes_.Forget();                   // and whole: the text mode cleared the canvas
     return;
   }
   const PaletteChoice palette =
       rotolamento_projector_palette() != 0 ? PaletteChoice::kProjector : PaletteChoice::kDefault;
   if (latest_.version == shown_version_ && palette == shown_palette_) return;
-  const Palette colours = ShownPalette(latest_.palette, palette);
+  if (palette != shown_palette_) changes_.Forget();
+  const PictureChange change = changes_.Take(latest_);
   const auto width = static_cast<std::size_t>(latest_.width);
-  rgba_.resize(width * kCanvasHeight);
-  // Palette words laid out R, G, B, A in memory, as canvas pixels are.
-  ArgbPalette words{};
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const Rgb c = colours[i];
-    words[i] = 0xFF000000u | (std::uint32_t{c.b} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.r};
-  }
-  int converted_row = -1;
-  for (int y = 0; y < kCanvasHeight; ++y) {
-    // Each canvas row shows the source row that falls on it.
-    const int source_row = SourceRowShownAt(y, latest_.height, kCanvasHeight);
-    std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * width;
-    if (source_row == converted_row) {
-      std::copy(out - width, out, out);
-    } else {
-      IndicesToArgb(latest_.pixels + static_cast<std::size_t>(source_row) * width, width, words, out);
-      converted_row = source_row;
+  if (change.whole) {
+    rgba_.resize(width * kCanvasHeight);
+    // Palette words laid out R, G, B, A in memory, as canvas pixels are.
+    const Palette colours = ShownPalette(latest_.palette, palette);
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+      const Rgb c = colours[i];
+      words_[i] = 0xFF000000u | (std::uint32_t{c.b} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.r};
     }
   }
-  rotolamento_show_picture(rgba_.data(), latest_.width, kCanvasHeight);
+  // The canvas rows that show each changed band of picture rows, in the band's columns only.
+  std::vector<RowBand> bands = change.bands;
+  if (change.whole) bands.assign(1, RowBand{0, latest_.height, 0, latest_.width});
+  rects_.clear();
+  for (const RowBand& band : bands) {
+    const int top = CanvasRowShowing(band.first, latest_.height);
+    const int bottom = CanvasRowShowing(band.end, latest_.height);
+    const auto left = static_cast<std::size_t>(band.left);
+    const auto columns = static_cast<std::size_t>(band.right - band.left);
+    int converted_row = -1;
+    for (int y = top; y < bottom; ++y) {
+      // Each canvas row shows the source row that falls on it.
+      const int source_row = SourceRowShownAt(y, latest_.height, kCanvasHeight);
+      std::uint32_t* out = rgba_.data() + static_cast<std::size_t>(y) * width + left;
+      if (source_row == converted_row) {
+        std::copy(out - width, out - width + columns, out);
+      } else {
+        IndicesToArgb(latest_.pixels + static_cast<std::size_t>(source_row) * width + left, columns, words_, out);
+        converted_row = source_row;
+      }
+    }
+    rects_.insert(rects_.end(), {band.left, top, band.right - band.left, bottom - top});
+  }
+  rotolamento_show_picture(rgba_.data(), latest_.width, kCanvasHeight, rects_.data(),
+                           static_cast<int>(rects_.size() / 4));
   Pointer().picture_height = latest_.height;
   shown_version_ = latest_.version;
   shown_palette_ = palette;
@@ -395,6 +417,7 @@ void WebHost::Reset() {
   polled_pointer_ = nullptr;
   latest_ = FrameView{};
   shown_version_ = ~std::uint64_t{0};
+  changes_.Forget();
   text_mode_shown_ = false;
   last_deadline_ = -1e9;
 }

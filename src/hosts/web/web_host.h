@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/frame_convert.h"
 #include "platform/host.h"
 #include "platform/palette.h"
+#include "platform/picture_changes.h"
 
 namespace rotolamento {
 
@@ -70,6 +72,9 @@ class WebHost final : public Host {
   PaletteChoice shown_palette_ = PaletteChoice::kDefault;
   bool text_mode_shown_ = false;
   std::vector<std::uint32_t> rgba_;         // the canvas, 4:3
+  PictureChanges changes_;                  // the picture on the canvas, to show only what changes
+  ArgbPalette words_{};                     // its palette as canvas pixels
+  std::vector<int> rects_;                  // the canvas rectangles shown last
   double last_deadline_ = -1e9;             // where the last Delay ended, by the page's clock
   PointerQueue* polled_pointer_ = nullptr;  // takes the pointer while the program polls
 };

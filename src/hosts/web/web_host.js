@@ -1,8 +1,10 @@
 // The functions the web host calls, for --js-library: each hands over to the page
 // (page.js), which owns the canvas, the bar, the console lines, the keyboard and the speaker.
 mergeInto(LibraryManager.library, {
-  rotolamento_show_picture: function (rgba, width, height) {
-    Module['page'].showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+  // The changed rectangles: x, y, width and height each, `count` of them.
+  rotolamento_show_picture: function (rgba, width, height, rects, count) {
+    Module['page'].showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                               HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
   },
   rotolamento_frame_ready: function () {
     return Module['page'].frameReady();

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -207,6 +209,25 @@ TEST(CsvNumber, PointDecimalsWithoutTrailingZeros) {
       {-0.00001, "0"}, {1e6, "1000000"},     {0.1 + 0.2, "0.3"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(CsvNumber(value), text) << value;
+}
+
+// The integer rounding is the printed one everywhere: ties of binary fractions, numbers a hair
+// from a half, large ones, every count of decimals, over the values a run's rows hold.
+TEST(CsvNumber, RoundsAsTheCLibraryPrints) {
+  std::vector<double> values = {0.03125, -0.03125, 2.5,  -2.5, 0.00005, 0.00015, 1.00005, 123456.78905,
+                                1e11,    -1e11,    1e12, 4e15, 0.0,     -0.0,    1e-9,    -1e-9};
+  std::mt19937_64 random(33);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 200000; ++i) values.push_back(unit(random) * std::pow(10.0, i % 13 - 4));
+  for (int k = -3000; k <= 3000; ++k) {  // halves of the fourth decimal, exact and one step off
+    const double tie = (k + 0.5) / 10000.0;
+    values.insert(values.end(), {tie, std::nextafter(tie, 1e9), std::nextafter(tie, -1e9), k / 64.0});
+  }
+  for (const double value : values) {
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+      ASSERT_EQ(CsvNumber(value, decimals), PrintedCsvNumber(value, decimals)) << value << " " << decimals;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "hosts/sdl/picture_changes.h"
+#include "platform/picture_changes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // What changed between the picture on the screen and the next one, in bands of picture rows:
-// a window redraws, converts and sends to the display only those, and nothing at all for the
-// same picture drawn again.
+// a window or a page redraws, converts and sends to the display only those, and nothing at all
+// for the same picture drawn again.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // What the window is told changed between two pictures: nothing for the same picture, all of
 // it for another size, mode or palette, otherwise bands of rows that hold every changed pixel
 // and few others.
-#include "hosts/sdl/picture_changes.h"
+#include "platform/picture_changes.h"
 
 #include <gtest/gtest.h>
 
