@@ -23,7 +23,8 @@ try {
     await page.setViewport(screen.viewport);
     await page.goto(`${server.url}#setup=slide-below`);
     await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
-    if (screen.keys) await page.click('#keys-button');
+    // A touch screen has them open already.
+    if (screen.keys && (await page.$eval('#keys', (keys) => keys.hidden))) await page.click('#keys-button');
     // Always the same frame, whatever the machine's pace: the motion started and held at once in
     // the stepping pause, taken back to its first frame and on by 150 frames (a second and a half
     // at the fastest pace); then, the page's clock stopped as a hidden page stops it, resumed,

@@ -12,6 +12,7 @@
 #include "scene/frame_composition.h"
 #include "scene/guide.h"
 #include "scene/velocity_vectors.h"
+#include "text/utf8.h"
 
 namespace rotolamento {
 namespace {
@@ -152,6 +153,7 @@ void DrawQuestion(App& app, const Question& q) {
   Write(app, kQuestionY, kWhite, app.text(QuestionWords(q.kind)));
   // The two velocities every answer follows from, as the velocity entry draws them.
   Write(app, kHintY, kLightGrey, app.text(TextId::kExerciseHintArrows));
+  app.con.ReadAloud(app.text.Utf8(QuestionWords(q.kind)) + "\n" + app.text.Utf8(TextId::kExerciseHintArrows));
   const ScreenPoint centre = DiscCentreOf(m);
   const ScreenPoint contact = ContactPointOf(m);
   g.SetColor(kYellow);
@@ -221,6 +223,7 @@ void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint gu
   }
   Write(app, kVerdictY, VerdictColour(j.verdict), verdict);
   Write(app, kWhyY, kWhite, app.text(j.why));
+  app.con.ReadAloud(app.text.Utf8(QuestionWords(q.kind)) + "\n" + Cp437ToUtf8(verdict) + "\n" + app.text.Utf8(j.why));
 }
 
 void DrawSeriesEnd(App& app, const ExerciseScore& score) {
@@ -228,6 +231,7 @@ void DrawSeriesEnd(App& app, const ExerciseScore& score) {
   app.gfx.SetTextStyle(0, 0, 1);
   app.gfx.SetColor(kWhite);
   app.gfx.OutTextXY(320 - 4 * static_cast<int>(line.size()), 164, line);
+  app.con.ReadAloud(Cp437ToUtf8(line));
 }
 
 }  // namespace rotolamento

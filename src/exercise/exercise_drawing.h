@@ -36,6 +36,7 @@ std::optional<int> PathBoxAt(int x, int y);
 void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score);
 // The question's frame: the guide, the disc, its two velocity arrows or its white point, the
 // paths to choose from, the question's words. Never the centre of rotation, a centrode or a value.
+// Each of these drawings also reads its words aloud (Console::ReadAloud).
 void DrawQuestion(App& app, const Question& q);
 void DrawCross(Graphics& g, PicturePoint at, int colour);
 // The answer over the question: the exact one drawn, the guess, the verdict and why.

@@ -57,12 +57,12 @@ struct Series {
 };
 
 // A cross moved until RETURN or a click on it; Step::kAnswered with the cross where it stands.
-Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross) {
+Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross, const Legend& legend) {
   MotionState& m = app.m;
   const bool on_disc = q.kind != QuestionKind::kPlaceIcr;
-  app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseCross));
+  app.con.OfferKeys(OfferedKeysOf(app.text, legend));
   for (;;) {
-    DrawExerciseBars(app, legends::kExerciseCross, score);
+    DrawExerciseBars(app, legend, score);
     DrawQuestion(app, q);
     DrawCross(app.gfx, cross, kWhite);
     FlipPages(app);
@@ -91,10 +91,10 @@ Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, Picture
 }
 
 // One of the three drawings, by its number or a click on it.
-Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& chosen) {
+Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& chosen, const Legend& legend) {
   MotionState& m = app.m;
-  app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExercisePath));
-  DrawExerciseBars(app, legends::kExercisePath, score);
+  app.con.OfferKeys(OfferedKeysOf(app.text, legend));
+  DrawExerciseBars(app, legend, score);
   DrawQuestion(app, q);
   FlipPages(app);
   for (;;) {
@@ -156,24 +156,26 @@ PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double asp
   return inside ? next : cross;
 }
 
-void RunExercises(App& app, std::uint32_t seed) {
+void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown) {
   MotionState qm;
   TakeSceneFrom(app.m, qm);
   App qa{qm, app.gfx, app.con, app.text, app.view};
   app.con.Pointer().Clear();
   Series series;
   series.Start(seed % (kMaxSeed + 1));
+  app.con.ShowExerciseSeries(series.seed);
   std::size_t at = 0;
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
-      app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseEnd));
-      DrawExerciseBars(qa, legends::kExerciseEnd, series.score);
+      app.con.OfferKeys(OfferedKeysOf(app.text, *shown.end));
+      DrawExerciseBars(qa, *shown.end, series.score);
       DrawSeriesEnd(qa, series.score);
       FlipPages(qa);
       step = WaitAfter(qa);
       if (step == Step::kNewSeries) {
         series.Start((series.seed + 1) % (kMaxSeed + 1));
+        app.con.ShowExerciseSeries(series.seed);
         at = 0;
       }
       continue;
@@ -182,8 +184,8 @@ void RunExercises(App& app, std::uint32_t seed) {
     SetQuestionMotion(qm, q);
     PicturePoint cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
     int chosen = 0;
-    step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen)
-                                              : PlaceCross(qa, q, series.score, cross);
+    step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen, *shown.path)
+                                              : PlaceCross(qa, q, series.score, cross, *shown.cross);
     if (step == Step::kAnswered) {
       const ScreenPoint guess{static_cast<double>(cross.x), static_cast<double>(cross.y)};
       Judgement j;
@@ -195,8 +197,8 @@ void RunExercises(App& app, std::uint32_t seed) {
       }
       ++series.score.answered;
       if (j.verdict == Verdict::kRight) ++series.score.right;
-      app.con.OfferKeys(OfferedKeysOf(app.text, legends::kExerciseAnswer));
-      DrawExerciseBars(qa, legends::kExerciseAnswer, series.score);
+      app.con.OfferKeys(OfferedKeysOf(app.text, *shown.answer));
+      DrawExerciseBars(qa, *shown.answer, series.score);
       DrawQuestion(qa, q);
       DrawAnswer(qa, q, j, cross, chosen);
       FlipPages(qa);
@@ -208,9 +210,12 @@ void RunExercises(App& app, std::uint32_t seed) {
     }
     if (step == Step::kNewSeries) {
       series.Start((series.seed + 1) % (kMaxSeed + 1));
+      app.con.ShowExerciseSeries(series.seed);
       at = 0;
     }
   }
+  app.con.ShowExerciseSeries(std::nullopt);
+  app.con.ReadAloud("");
   // The pages as they were: the animation goes on as if the series had never been.
   app.gfx.SetActivePage(app.m.ActivePage);
   app.gfx.SetVisualPage(app.m.VisualPage);

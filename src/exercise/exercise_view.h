@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "exercise/exercise_judge.h"
+#include "legends/screen_legends.h"
 #include "motion/app.h"
 
 namespace rotolamento {
@@ -26,7 +27,7 @@ bool OnDisc(PicturePoint p, double aspect);
 bool InScene(PicturePoint p);
 
 // Runs series from `seed` until ESC, and leaves `app.m` and its pages as they were: the questions
-// have a state of their own.
-void RunExercises(App& app, std::uint32_t seed);
+// have a state of their own. `shown`: the legends, which name where ESC leads.
+void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown);
 
 }  // namespace rotolamento

@@ -196,8 +196,9 @@ std::optional<TextId> WordsAfterKey(const Legend& legend, int index) {
 }  // namespace
 
 OfferedKeys OfferedKeysOf(const TextTable& text, const Legend& legend) {
-  static std::map<std::pair<const TextTable*, const LegendKey*>, std::vector<OfferedKey>> lists;
-  auto& list = lists[{&text, legend.keys.data()}];
+  // By legend: legends that share their keys may give them other words.
+  static std::map<std::pair<const TextTable*, const Legend*>, std::vector<OfferedKey>> lists;
+  auto& list = lists[{&text, &legend}];
   if (list.empty()) {
     int index = 0;
     for (const LegendKey& k : legend.keys) {

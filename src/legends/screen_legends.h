@@ -226,6 +226,33 @@ inline constexpr LegendKey kExerciseEndKeys[] = {{Fixed("N"), kExerciseNewSeries
 inline constexpr LegendLine kExerciseEndLines[] = {{336, 4, kBottomRight, kExerciseSeriesPieces}};
 inline constexpr Legend kExerciseEnd{kExerciseEndKeys, kExerciseEndLines};
 
+// The same for a series the program starts in (--exercise), where ESC leads to the title menu.
+inline constexpr LegendPiece kExerciseSeriesToTitlePieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22),
+                                                               Key(1, 200), Words(TextId::kExerciseLegendToTitle, 226)};
+inline constexpr LegendLine kExerciseCrossToTitleLines[] = {{320, 4, kBottomRight, kExerciseCrossPieces},
+                                                            {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseCrossToTitle{kExerciseCrossKeys, kExerciseCrossToTitleLines};
+inline constexpr LegendLine kExercisePathToTitleLines[] = {{320, 4, kBottomRight, kExercisePathPieces},
+                                                           {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExercisePathToTitle{kExercisePathKeys, kExercisePathToTitleLines};
+inline constexpr LegendLine kExerciseAnswerToTitleLines[] = {{320, 4, kBottomRight, kExerciseAnswerPieces},
+                                                             {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseAnswerToTitle{kExerciseAnswerKeys, kExerciseAnswerToTitleLines};
+inline constexpr LegendLine kExerciseEndToTitleLines[] = {{336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseEndToTitle{kExerciseEndKeys, kExerciseEndToTitleLines};
+
+// The legends of a series' screens, by where ESC leads.
+struct ExerciseLegends {
+  const Legend* cross;
+  const Legend* path;
+  const Legend* answer;
+  const Legend* end;
+};
+inline constexpr ExerciseLegends kExercisesBackToMotion{&kExerciseCross, &kExercisePath, &kExerciseAnswer,
+                                                        &kExerciseEnd};
+inline constexpr ExerciseLegends kExercisesToTitle{&kExerciseCrossToTitle, &kExercisePathToTitle,
+                                                   &kExerciseAnswerToTitle, &kExerciseEndToTitle};
+
 // Every legend, for the checks that go through them all.
 inline constexpr const Legend* kEveryLegend[] = {&kTitle,
                                                  &kIntroduction,
@@ -244,6 +271,10 @@ inline constexpr const Legend* kEveryLegend[] = {&kTitle,
                                                  &kExerciseCross,
                                                  &kExercisePath,
                                                  &kExerciseAnswer,
-                                                 &kExerciseEnd};
+                                                 &kExerciseEnd,
+                                                 &kExerciseCrossToTitle,
+                                                 &kExercisePathToTitle,
+                                                 &kExerciseAnswerToTitle,
+                                                 &kExerciseEndToTitle};
 
 }  // namespace rotolamento::legends

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/language.h"
+#include "text/shown_token.h"
 
 namespace rotolamento {
 namespace {
@@ -29,21 +30,22 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
   return parts;
 }
 
+// An optional sign, one only, then at most 6 digits: every value fits an int, and so does its square.
 std::optional<int> Integer(std::string_view s) {
+  const bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '+' || negative)) s.remove_prefix(1);
+  if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   int value = 0;
-  const char* end = s.data() + s.size();
-  if (s.empty() || s.size() > 6) return std::nullopt;
-  const auto [ptr, ec] = std::from_chars(s.data() + (s.front() == '+' ? 1 : 0), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+  std::from_chars(s.data(), s.data() + s.size(), value);
+  return negative ? -value : value;
 }
 
-// Shown in a message as the user wrote it, but never more than a line.
+// Shown in a message as the user wrote it, harmless and never more than a line.
 std::string Quoted(std::string_view s) {
-  std::string q = "\"";
-  for (const char c : s.substr(0, 40)) q += (c >= 32 && c < 127) ? c : '?';
-  if (s.size() > 40) q += "...";
-  return q + "\"";
+  std::string quoted(1, '"');
+  quoted += ShownToken(s);
+  quoted += '"';
+  return quoted;
 }
 
 class Reader {
@@ -84,7 +86,9 @@ class Reader {
       const auto pair = Pair(value);
       if (!pair) return Fail(Quoted(value) + " is not two numbers DX,DY");
       const auto [dx, dy] = *pair;
-      if (dx % 2 != 0 || dy % 2 != 0 || std::sqrt(static_cast<double>(dx * dx + dy * dy)) >= 62.0) {
+      // Each coordinate is checked before the distance, which then stays small.
+      const bool near = std::abs(dx) < 62 && std::abs(dy) < 62 && dx * dx + dy * dy < 62 * 62;
+      if (dx % 2 != 0 || dy % 2 != 0 || !near) {
         return Fail(Quoted(value) + " is not an even point less than 62 px from the centre");
       }
       s.point = SetupPoint{dx, dy};

@@ -71,6 +71,8 @@ void Console::ShowCursor(std::optional<CursorSpot> spot) {
   host_.ShowCursor(spot);
 }
 
+void Console::ShowExerciseSeries(std::optional<std::uint32_t> seed) { host_.ShowExerciseSeries(seed); }
+
 void Console::Halt(int exit_code) { throw ProgramEnd{exit_code}; }
 
 }  // namespace rotolamento

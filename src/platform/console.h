@@ -42,6 +42,8 @@ class Console {
   void ReadAloud(std::string_view line);
   // The pointing cursor of the screen on view, or none; the host hears of changes only.
   void ShowCursor(std::optional<CursorSpot> spot);
+  // The series of exercises on view, or none.
+  void ShowExerciseSeries(std::optional<std::uint32_t> seed);
   // Ends the program with the exit code.
   [[noreturn]] void Halt(int exit_code);
 

@@ -78,6 +78,10 @@ class Host {
   // picture for small screens; the picture itself does not change.
   virtual void ShowCursor(std::optional<CursorSpot> /*spot*/) {}
 
+  // The series of exercises on view (its seed), until the next call; none once the exercises are
+  // left. A host that can hand out an address opening that series (a page's link) takes it.
+  virtual void ShowExerciseSeries(std::optional<std::uint32_t> /*seed*/) {}
+
   // The speaker.
   virtual void StartTone(int hz) = 0;
   virtual void StopTone() = 0;

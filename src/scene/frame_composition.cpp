@@ -63,7 +63,8 @@ void DrawScene(App& app) {
   const auto& on = m.DisplayOptions;
   DrawStatusBar(app);
   // The graphs follow the run's time, which the still picture and the centrodes' rolling lack.
-  const bool runs = app.view == ExecutionView::kAnimation || app.view == ExecutionView::kStepping;
+  const bool runs = app.view == ExecutionView::kAnimation || app.view == ExecutionView::kStepping ||
+                    app.view == ExecutionView::kFreeze;
   const bool graphs = m.ShowGraph && runs && (m.CentreVelocity != 0 || m.ContactVelocity != 0);
   if (graphs) DrawGraphAxes(app);
   if (on[ShowGuide]) DrawGuide(app, 1);

@@ -22,6 +22,11 @@ std::string MotionInWords(const TextTable& text, const MotionReadout& r, bool wi
 class MotionAnnouncer {
  public:
   std::optional<std::string> Next(const TextTable& text, const MotionReadout& r, bool values_on);
+  // Forgets what was said: the next call says it all again (after a screen that said other things).
+  void Forget() {
+    said_.reset();
+    values_said_ = false;
+  }
 
  private:
   struct Said {

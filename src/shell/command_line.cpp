@@ -4,14 +4,15 @@
 
 #include "hosts/headless/key_script.h"
 #include "motion/setup_examples.h"
-#include "platform/shown_token.h"
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
 namespace {
 
-// The set-up's palette and language join those of the options, which may not say otherwise.
-void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, bool language_given) {
+// The set-up's palette and language join those of the options, which may not say otherwise;
+// `language_option` is the option that gave the language, or empty.
+void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, const std::string& language_option) {
   auto read = ReadSetupOrExample(text);
   if (const auto* error = std::get_if<SetupError>(&read)) throw CommandLineError{"bad set-up: " + error->message};
   RunSetup& setup = cl.setup.emplace(std::get<RunSetup>(std::move(read)));
@@ -20,7 +21,9 @@ void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, boo
     cl.palette = *PaletteChoiceNamed(*setup.palette);
   }
   if (setup.language) {
-    if (language_given) throw CommandLineError{"give the language only once, with --lang or in the set-up"};
+    if (!language_option.empty()) {
+      throw CommandLineError{"give the language only once, with " + language_option + " or in the set-up"};
+    }
     cl.language = *LanguageOfCode(*setup.language);
   }
 }
@@ -40,9 +43,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool keys_given = false;
   bool out_given = false;
   bool palette_given = false;
-  bool language_given = false;
+  std::string language_option;  // --lang or --lang-file, once given
   std::optional<std::string> setup_text;
   bool list_setups = false;
+  bool lang_template = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::string {
@@ -58,10 +62,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return cl;
     }
     if (arg == "--lang-template") {
-      cl.action = CommandLine::Action::kLangTemplate;
-      return cl;
-    }
-    if (arg == "--list-setups") {
+      lang_template = true;  // after every option, so that a translation file given is checked too
+    } else if (arg == "--list-setups") {
       list_setups = true;  // in the language of --lang, wherever it stands
     } else if (arg == "--headless") {
       headless = true;
@@ -86,15 +88,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!choice) throw CommandLineError{"unknown palette '" + ShownToken(name) + "' (default or projector)"};
       cl.palette = *choice;
     } else if (arg == "--lang" || arg == "--lang-file") {
-      if (language_given) throw CommandLineError{"give the language only once, with --lang or with --lang-file"};
-      language_given = true;
+      if (!language_option.empty()) {
+        throw CommandLineError{"give the language only once, with --lang or with --lang-file"};
+      }
+      language_option = arg;
       const std::string name = value(arg.c_str());
       if (arg == "--lang-file") {
         cl.lang_file = name;
       } else if (const auto language = LanguageOfCode(name)) {
         cl.language = *language;
       } else {
-        throw CommandLineError{"unknown language '" + name + "' (" + std::string(LanguageChoices()) + ")"};
+        throw CommandLineError{"unknown language '" + ShownToken(name) + "' (" + std::string(LanguageChoices()) + ")"};
       }
     } else if (arg == "--setup") {
       if (setup_text) throw CommandLineError{"option --setup given twice"};
@@ -107,7 +111,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (setup_text && cl.exercise_seed) throw CommandLineError{"--setup and --exercise cannot go together"};
-  if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
+  if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_option);
+  if (lang_template) {
+    cl.action = CommandLine::Action::kLangTemplate;
+    return cl;
+  }
   if (list_setups) {
     cl.action = CommandLine::Action::kListSetups;
     return cl;

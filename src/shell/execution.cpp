@@ -167,7 +167,7 @@ void HandleKey(App& app) {
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'G')) m.ShowGraph = !m.ShowGraph;
       if (TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q')) {
         const ViewScope view(app, ExecutionView::kExercise);
-        RunExercises(app, SeedFromMotion(m));
+        RunExercises(app, SeedFromMotion(m), legends::kExercisesBackToMotion);
       }
       break;
     default: break;
@@ -186,7 +186,7 @@ void RunExercisesAtStart(App& app, std::uint32_t seed) {
   app.gfx.SetVisualPage(m.VisualPage);
   {
     const ViewScope view(app, ExecutionView::kExercise);
-    RunExercises(app, seed);
+    RunExercises(app, seed, legends::kExercisesToTitle);
   }
   app.gfx.CloseGraph();
 }
@@ -209,7 +209,10 @@ void RunExecution(App& app, const RunSetup* setup) {
         app.con.OfferKeys(OfferedKeysOf(app.text, m.Started ? legends::kAnimation : legends::kStartPrompt));
         Animate(app);
       }
+      // The exercises say their own words: the motion is told again after them.
+      const bool exercises = m.Command == CmdChar && TypedLetter(m, m.KeyExtended, m.KeyChar, 'Q');
       HandleKey(app);
+      if (exercises) announcer.Forget();
       if (m.Command == CmdF3 || m.Command == CmdEsc) break;
     }
     app.gfx.CloseGraph();

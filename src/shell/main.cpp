@@ -1,7 +1,6 @@
 // Program entry: the window by default, or a headless run with a key script.
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/out_folder.h"
+#include "hosts/files/standard_streams.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
 #include "shell/command_line.h"
@@ -18,22 +18,25 @@
 #include "shell/program.h"
 #include "shell/run_setup.h"
 #include "shell/translation_check.h"
+#include "text/shown_token.h"
 
 namespace {
 
 using namespace rotolamento;
 
 constexpr std::uintmax_t kMaxKeyFileBytes = 16 << 20;
+// The longest name a run gives a file in its folder: a script's name, ".json", and a temporary's suffix.
+constexpr std::size_t kLongestFileName = kMaxFileName + std::string_view(".json").size() + kLongestTemporarySuffix;
 
-// A path as a message shows it: at most 100 characters.
-std::string Shortened(const std::string& path) { return path.size() <= 100 ? path : path.substr(0, 97) + "..."; }
+// A path as a message shows it.
+std::string Shown(const std::string& path) { return ShownToken(path, kMaxShownPath); }
 
 // The table a run's texts come from; a translation file's lives as long as the program.
 const TextTable* texts = &TextTable::Italian();
 
 int Fail(const std::string& message) {
-  std::cerr << "rotolamento: " << message << "\n"
-            << "try 'rotolamento --help'\n";
+  PrintError(message);
+  PrintError("try 'rotolamento --help'");
   return kExitUsage;
 }
 
@@ -47,13 +50,15 @@ FileText ReadGivenFile(const std::string& file, const std::string& what, std::ui
                        const std::string& max_words) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) return {{}, "cannot read the " + what + " '" + file + "'"};
-  if (!std::filesystem::is_regular_file(status)) return {{}, "the " + what + " '" + file + "' is not a regular file"};
+  if (!std::filesystem::exists(status)) return {{}, "cannot read the " + what + " '" + Shown(file) + "'"};
+  if (!std::filesystem::is_regular_file(status)) {
+    return {{}, "the " + what + " '" + Shown(file) + "' is not a regular file"};
+  }
   if (std::filesystem::file_size(file, error) > max_bytes) {
-    return {{}, "the " + what + " '" + file + "' is larger than " + max_words};
+    return {{}, "the " + what + " '" + Shown(file) + "' is larger than " + max_words};
   }
   // Read straight into its string: the text is all the memory a file takes.
-  const std::string unreadable = "cannot read the " + what + " '" + file + "'";
+  const std::string unreadable = "cannot read the " + what + " '" + Shown(file) + "'";
   std::ifstream in(file, std::ios::binary);
   in.seekg(0, std::ios::end);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
@@ -76,14 +81,12 @@ int ChooseTexts(const CommandLine& cl) {
   translation = CheckTranslation(read.text, file);
   if (!translation.faults.empty()) {
     for (const TranslationFault& fault : translation.faults) {
-      std::cerr << "rotolamento: " << file;
-      if (fault.line > 0) std::cerr << ":" << fault.line;
-      std::cerr << ": " << fault.message << "\n";
+      PrintError(Shown(file) + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.message);
     }
     return kExitUsage;
   }
   if (const std::string warning = MissingKeysWarning(translation.missing); !warning.empty()) {
-    std::cerr << "rotolamento: " << file << ": " << warning << "\n";
+    PrintError(Shown(file) + ": " + warning);
   }
   texts = &*translation.table;
   return kExitNormal;
@@ -102,11 +105,11 @@ int RunHeadless(const CommandLine& cl) {
   } catch (const KeyScriptError& e) {
     return Fail(e.message);
   }
-  if (const auto why = PrepareOutFolder(cl.out_dir)) {
-    return Fail("cannot use '" + Shortened(cl.out_dir) + "' as the output directory: " + *why);
+  if (const auto why = PrepareOutFolder(cl.out_dir, kLongestFileName)) {
+    return Fail("cannot use '" + Shown(cl.out_dir) + "' as the output directory: " + *why);
   }
 
-  HeadlessHost host(std::move(script), cl.out_dir, &std::cout);
+  HeadlessHost host(std::move(script), cl.out_dir, [](std::string_view line) { return PrintOut(line); });
   host.SetPaletteChoice(cl.palette);
   ProgramOptions options;
   options.texts = texts;
@@ -116,9 +119,11 @@ int RunHeadless(const CommandLine& cl) {
   options.recording_columns = &MotionRecordingColumns;
   options.setup = cl.setup;
   try {
-    return RunProgram(host, options);
+    const int exit_code = RunProgram(host, options);
+    host.EndRecording();  // a recording the program's end left on: its failure is the run's
+    return exit_code;
   } catch (const SnapshotError& e) {
-    std::cerr << "rotolamento: " << e.message << std::endl;
+    PrintError(e.message);
     return kExitFailure;
   }
 }
@@ -138,33 +143,58 @@ int Run(const CommandLine& cl) {
     options.recording_columns = &MotionRecordingColumns;
     const int exit_code = RunProgram(*host, options);
     host->SetSetupProvider({});  // it reads the run's state, gone now
-    return exit_code;
+    const bool recordings_kept = host->FinishRecordings();
+    return exit_code == kExitNormal && !recordings_kept ? kExitFailure : exit_code;
   } catch (const std::bad_alloc&) {
-    std::cerr << "rotolamento: out of memory" << std::endl;
+    PrintError("out of memory");
     return kExitFailure;
   }
 }
 
-}  // namespace
+// What a print option prints; the translation file, if one is given, read and checked first.
+int Print(const CommandLine& cl) {
+  switch (cl.action) {
+    case CommandLine::Action::kHelp: PrintOut(UsageText()); break;
+    case CommandLine::Action::kVersion: PrintOut("rotolamento " ROTOLAMENTO_VERSION "\n"); break;
+    case CommandLine::Action::kLangTemplate:
+    case CommandLine::Action::kListSetups:
+      if (const int chosen = ChooseTexts(cl); chosen != kExitNormal) return chosen;
+      PrintOut(cl.action == CommandLine::Action::kLangTemplate ? TranslationTemplate() : SetupListText(*texts));
+      break;
+    case CommandLine::Action::kHeadless:
+    case CommandLine::Action::kWindow: break;
+  }
+  return kExitNormal;
+}
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int RunCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);
   } catch (const CommandLineError& e) {
     return Fail(e.message);
+  } catch (const std::bad_alloc&) {
+    PrintError("out of memory");
+    return kExitFailure;
   }
-  switch (cl.action) {
-    case CommandLine::Action::kHelp: std::cout << UsageText(); return kExitNormal;
-    case CommandLine::Action::kVersion: std::cout << "rotolamento " << ROTOLAMENTO_VERSION << "\n"; return kExitNormal;
-    case CommandLine::Action::kLangTemplate: std::cout << TranslationTemplate(); return kExitNormal;
-    case CommandLine::Action::kListSetups:
-      std::cout << SetupListText(TextTable::Builtin(cl.language));
-      return kExitNormal;
-    case CommandLine::Action::kHeadless:
-    case CommandLine::Action::kWindow: break;
+  if (cl.action != CommandLine::Action::kHeadless && cl.action != CommandLine::Action::kWindow) {
+    try {
+      return Print(cl);
+    } catch (const std::bad_alloc&) {
+      PrintError("out of memory");
+      return kExitFailure;
+    }
   }
   CatchEndingSignals();
   return Run(cl);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything is opened: a closed stream's number is never given to a file or to the display.
+  KeepStandardStreamsOpen();
+  IgnoreWriteSignals();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return CheckedExitCode(RunCommandLine(args));
 }

@@ -5,6 +5,8 @@
 #include "legends/legend.h"
 #include "legends/screen_legends.h"
 #include "platform/text_renderer.h"
+#include "text/shown_token.h"
+#include "text/utf8.h"
 
 namespace rotolamento {
 
@@ -35,7 +37,7 @@ std::string LineFault(const TextTable& table, const Legend& legend, const Legend
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const double end = placed[i].x + placed[i].ink_end;
     if (end > line.right) {
-      return "the line of the bar with \"" + placed[i].text + "\" runs " +
+      return "the line of the bar with \"" + ShownToken(Cp437ToUtf8(placed[i].text)) + "\" runs " +
              std::to_string(static_cast<int>(end) - line.right) + " px out of its bar: shorten its texts";
     }
   }

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -67,7 +70,52 @@ Setups& SetupsOfPage() {
   return setups;
 }
 
+// The screens of the help panel's table of every key, each with the legends of its keys: the
+// exercises' several steps under one heading.
+struct KeyTableScreen {
+  rotolamento::TextId name;
+  std::initializer_list<const rotolamento::Legend*> legends;
+};
+const KeyTableScreen kKeyTable[] = {
+    {rotolamento::TextId::kPageScreenTitle, {&rotolamento::legends::kTitle}},
+    {rotolamento::TextId::kPageScreenIntro, {&rotolamento::legends::kIntroduction}},
+    {rotolamento::TextId::kPageScreenEntry, {&rotolamento::legends::kVelocityEntry}},
+    {rotolamento::TextId::kPageScreenStart, {&rotolamento::legends::kStartPrompt}},
+    {rotolamento::TextId::kPageScreenAnimation, {&rotolamento::legends::kAnimation}},
+    {rotolamento::TextId::kPageScreenStill, {&rotolamento::legends::kStillPicture}},
+    {rotolamento::TextId::kPageScreenOptions, {&rotolamento::legends::kOptionsMenu}},
+    {rotolamento::TextId::kPageScreenChooser, {&rotolamento::legends::kPointChooser}},
+    {rotolamento::TextId::kPageScreenFreeze, {&rotolamento::legends::kFreezeFrame}},
+    {rotolamento::TextId::kPageScreenPassage, {&rotolamento::legends::kFramePassage}},
+    {rotolamento::TextId::kPageScreenRolling, {&rotolamento::legends::kCentrodeRolling}},
+    {rotolamento::TextId::kPageScreenRollingPaused, {&rotolamento::legends::kCentrodeRollingPaused}},
+    {rotolamento::TextId::kPageScreenSteps, {&rotolamento::legends::kSteppingPause}},
+    {rotolamento::TextId::kPageScreenExercises,
+     {&rotolamento::legends::kExerciseCross, &rotolamento::legends::kExercisePath,
+      &rotolamento::legends::kExerciseAnswer, &rotolamento::legends::kExerciseEnd}},
+};
+
 }  // namespace
+
+// The table of every key for the help panel, in the language of the run on view: a screen's
+// name after a TAB, then LABEL<tab>WHAT IT DOES for each of its keys, a line each. Valid until
+// the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_key_table() {
+  static std::string table;
+  const TextTable& texts = RunOnView() != nullptr ? RunOnView()->text : *Chosen().chosen;
+  table.clear();
+  for (const KeyTableScreen& screen : kKeyTable) {
+    table += "\t" + texts.Utf8(screen.name) + "\n";
+    std::set<std::string_view> listed;
+    for (const rotolamento::Legend* legend : screen.legends) {
+      for (const rotolamento::OfferedKey& key : rotolamento::OfferedKeysOf(texts, *legend)) {
+        if (!listed.insert(key.label).second) continue;
+        table += std::string(key.label) + "\t" + std::string(key.description) + "\n";
+      }
+    }
+  }
+  return table.c_str();
+}
 
 // Called by the page with a language code (it, en, es, fr, de): 1 when the page carries it,
 // and then the next run is in it.

@@ -173,6 +173,8 @@ enum class TextId : std::uint16_t {
   kPageStepForward,
   kPageDownloadData,
   kPageDataFile,
+  kPageDownloadSheet,
+  kPageSheetFile,
   kSetupExampleCycloid,
   kSetupExampleCurtate,
   kSetupExampleProlate,
@@ -186,6 +188,7 @@ enum class TextId : std::uint16_t {
   kPageCopySetup,
   kPageCopied,
   kPageCopyByHand,
+  kPageLinkNeedsServer,
   kPageSetupRefused,
   kExerciseTitle,
   kExerciseScoreQuestion,
@@ -197,6 +200,7 @@ enum class TextId : std::uint16_t {
   kExerciseLegendNext,
   kExerciseLegendNew,
   kExerciseLegendBack,
+  kExerciseLegendToTitle,
   kExerciseAskIcr,
   kExerciseAskRest,
   kExerciseAskFastest,
@@ -234,6 +238,20 @@ enum class TextId : std::uint16_t {
   kPageHelpHeading,
   kPageHelpAllKeys,
   kPageHelpClosedKeys,
+  kPageScreenTitle,
+  kPageScreenIntro,
+  kPageScreenEntry,
+  kPageScreenStart,
+  kPageScreenAnimation,
+  kPageScreenStill,
+  kPageScreenOptions,
+  kPageScreenChooser,
+  kPageScreenFreeze,
+  kPageScreenPassage,
+  kPageScreenRolling,
+  kPageScreenRollingPaused,
+  kPageScreenSteps,
+  kPageScreenExercises,
   kPageKeyTitleIntro,
   kPageKeyTitleRun,
   kPageKeyTitleExit,
@@ -261,6 +279,6 @@ enum class TextId : std::uint16_t {
   kDecimalMark,
 };
 
-inline constexpr std::size_t kTextCount = 251;
+inline constexpr std::size_t kTextCount = 269;
 
 }  // namespace rotolamento

@@ -171,6 +171,8 @@ const BuiltinTexts kGermanTexts = {{
     "Schritt vor",  // PAGE_STEP_FORWARD
     "Daten herunterladen",  // PAGE_DOWNLOAD_DATA
     "rotolamento-daten.csv",  // PAGE_DATA_FILE
+    "Daten für Tabellenkalkulation herunterladen (; und ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-daten-tabelle.csv",  // PAGE_SHEET_FILE
     "reines Rollen, ein Punkt des Randes: Zykloide",  // SETUP_EXAMPLE_CYCLOID
     "reines Rollen, ein innerer Punkt: verkürzte Zykloide",  // SETUP_EXAMPLE_CURTATE
     "reines Rollen, ein äußerer Punkt am Spurkranz: verlängerte Zykloide",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kGermanTexts = {{
     "Einstellung kopieren",  // PAGE_COPY_SETUP
     "Kopiert:",  // PAGE_COPIED
     "Markierten Text kopieren (Strg+C):",  // PAGE_COPY_BY_HAND
+    "Ein Link öffnet die Lektion nur, wenn die Seite auf einem Webserver liegt; stattdessen wurde der Text der Einstellung kopiert:",  // PAGE_LINK_NEEDS_SERVER
     "Ungültige Einstellung in der Adresse:",  // PAGE_SETUP_REFUSED
     "Ü B U N G E N",  // EXERCISE_TITLE
     "Frage",  // EXERCISE_SCORE_QUESTION
@@ -195,6 +198,7 @@ const BuiltinTexts kGermanTexts = {{
     "nächste Frage",  // EXERCISE_LEGEND_NEXT
     "neue Serie",  // EXERCISE_LEGEND_NEW
     "zurück zur Bewegung",  // EXERCISE_LEGEND_BACK
+    "zurück zum Menü",  // EXERCISE_LEGEND_TO_TITLE
     "Wo liegt der Momentanpol? Setzen Sie das Kreuz dorthin.",  // EXERCISE_ASK_ICR
     "Welcher Punkt der Scheibe ruht in diesem Augenblick?",  // EXERCISE_ASK_REST
     "Welcher Punkt der Scheibe ist jetzt am schnellsten?",  // EXERCISE_ASK_FASTEST
@@ -232,6 +236,20 @@ const BuiltinTexts kGermanTexts = {{
     "Tasten dieses Bildschirms",  // PAGE_HELP_HEADING
     "Alle Tasten des Programms",  // PAGE_HELP_ALL_KEYS
     "Esc schließt dieses Fenster; solange es offen ist, erreichen Tasten das Programm nicht.",  // PAGE_HELP_CLOSED_KEYS
+    "Startmenü",  // PAGE_SCREEN_TITLE
+    "Einführung",  // PAGE_SCREEN_INTRO
+    "Einstellen der Geschwindigkeiten",  // PAGE_SCREEN_ENTRY
+    "Vor der Bewegung",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Geschwindigkeiten null",  // PAGE_SCREEN_STILL
+    "Anzeigeoptionen",  // PAGE_SCREEN_OPTIONS
+    "Wahl des Punkts für die Bahn",  // PAGE_SCREEN_CHOOSER
+    "Standbild",  // PAGE_SCREEN_FREEZE
+    "Wechsel von einem Bezugssystem zum anderen",  // PAGE_SCREEN_PASSAGE
+    "Abrollen der Polbahnen",  // PAGE_SCREEN_ROLLING
+    "Abrollen der Polbahnen, angehalten",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Einzelbilder",  // PAGE_SCREEN_STEPS
+    "Übungen",  // PAGE_SCREEN_EXERCISES
     "Einführung in das Thema",  // PAGE_KEY_TITLE_INTRO
     "Programm ausführen",  // PAGE_KEY_TITLE_RUN
     "Programm beenden",  // PAGE_KEY_TITLE_EXIT

@@ -171,6 +171,8 @@ const BuiltinTexts kEnglishTexts = {{
     "Step forward",  // PAGE_STEP_FORWARD
     "Download data",  // PAGE_DOWNLOAD_DATA
     "rotolamento-data.csv",  // PAGE_DATA_FILE
+    "Download data for spreadsheets (; and ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-data-sheet.csv",  // PAGE_SHEET_FILE
     "pure rolling, a point of the rim: cycloid",  // SETUP_EXAMPLE_CYCLOID
     "pure rolling, a point inside: curtate cycloid",  // SETUP_EXAMPLE_CURTATE
     "pure rolling, a point outside, on a flange: prolate cycloid",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kEnglishTexts = {{
     "Copy set-up",  // PAGE_COPY_SETUP
     "Copied:",  // PAGE_COPIED
     "Copy the selected text (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "A link opens the lesson only when the page is on a web server; the set-up text was copied instead:",  // PAGE_LINK_NEEDS_SERVER
     "Set-up refused in the address:",  // PAGE_SETUP_REFUSED
     "E X E R C I S E S",  // EXERCISE_TITLE
     "question",  // EXERCISE_SCORE_QUESTION
@@ -195,6 +198,7 @@ const BuiltinTexts kEnglishTexts = {{
     "next question",  // EXERCISE_LEGEND_NEXT
     "new series",  // EXERCISE_LEGEND_NEW
     "back to the motion",  // EXERCISE_LEGEND_BACK
+    "back to the menu",  // EXERCISE_LEGEND_TO_TITLE
     "Where is the instantaneous centre of rotation? Put the cross there.",  // EXERCISE_ASK_ICR
     "Which point of the disc is at rest at this instant?",  // EXERCISE_ASK_REST
     "Which point of the disc moves fastest at this instant?",  // EXERCISE_ASK_FASTEST
@@ -232,6 +236,20 @@ const BuiltinTexts kEnglishTexts = {{
     "Keys of this screen",  // PAGE_HELP_HEADING
     "Every key of the program",  // PAGE_HELP_ALL_KEYS
     "Esc closes this panel; while it is open, keys do not reach the program.",  // PAGE_HELP_CLOSED_KEYS
+    "Title menu",  // PAGE_SCREEN_TITLE
+    "Introduction",  // PAGE_SCREEN_INTRO
+    "Setting the velocities",  // PAGE_SCREEN_ENTRY
+    "Before the motion",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Zero velocities",  // PAGE_SCREEN_STILL
+    "Display options",  // PAGE_SCREEN_OPTIONS
+    "Choosing the point to trace",  // PAGE_SCREEN_CHOOSER
+    "Freeze frame",  // PAGE_SCREEN_FREEZE
+    "Change from one reference frame to the other",  // PAGE_SCREEN_PASSAGE
+    "Rolling centrodes",  // PAGE_SCREEN_ROLLING
+    "Rolling centrodes, paused",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Frame by frame",  // PAGE_SCREEN_STEPS
+    "Exercises",  // PAGE_SCREEN_EXERCISES
     "introduction to the topic",  // PAGE_KEY_TITLE_INTRO
     "run the program",  // PAGE_KEY_TITLE_RUN
     "leave the program",  // PAGE_KEY_TITLE_EXIT

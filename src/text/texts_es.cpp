@@ -171,6 +171,8 @@ const BuiltinTexts kSpanishTexts = {{
     "Un paso adelante",  // PAGE_STEP_FORWARD
     "Descargar datos",  // PAGE_DOWNLOAD_DATA
     "rotolamento-datos.csv",  // PAGE_DATA_FILE
+    "Descargar datos para hoja de cálculo (; y ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-datos-hoja.csv",  // PAGE_SHEET_FILE
     "rodadura pura, un punto del borde: cicloide",  // SETUP_EXAMPLE_CYCLOID
     "rodadura pura, un punto interior: cicloide acortada",  // SETUP_EXAMPLE_CURTATE
     "rodadura pura, un punto exterior, en la pestaña: cicloide alargada",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kSpanishTexts = {{
     "Copiar configuración",  // PAGE_COPY_SETUP
     "Copiado:",  // PAGE_COPIED
     "Copie el texto seleccionado (Ctrl+C):",  // PAGE_COPY_BY_HAND
+    "Un enlace abre la lección solo si la página está en un servidor web; se ha copiado en su lugar el texto de la configuración:",  // PAGE_LINK_NEEDS_SERVER
     "Configuración no válida en la dirección:",  // PAGE_SETUP_REFUSED
     "E J E R C I C I O S",  // EXERCISE_TITLE
     "pregunta",  // EXERCISE_SCORE_QUESTION
@@ -195,6 +198,7 @@ const BuiltinTexts kSpanishTexts = {{
     "siguiente pregunta",  // EXERCISE_LEGEND_NEXT
     "nueva serie",  // EXERCISE_LEGEND_NEW
     "volver al movimiento",  // EXERCISE_LEGEND_BACK
+    "volver al menú",  // EXERCISE_LEGEND_TO_TITLE
     "¿Dónde está el centro instantáneo de rotación? Lleve allí la cruz.",  // EXERCISE_ASK_ICR
     "¿Qué punto del disco está en reposo en este instante?",  // EXERCISE_ASK_REST
     "¿Qué punto del disco se mueve más rápido en este instante?",  // EXERCISE_ASK_FASTEST
@@ -232,6 +236,20 @@ const BuiltinTexts kSpanishTexts = {{
     "Teclas de esta pantalla",  // PAGE_HELP_HEADING
     "Todas las teclas del programa",  // PAGE_HELP_ALL_KEYS
     "Esc cierra este panel; mientras está abierto, las teclas no llegan al programa.",  // PAGE_HELP_CLOSED_KEYS
+    "Menú inicial",  // PAGE_SCREEN_TITLE
+    "Introducción",  // PAGE_SCREEN_INTRO
+    "Ajuste de las velocidades",  // PAGE_SCREEN_ENTRY
+    "Antes del movimiento",  // PAGE_SCREEN_START
+    "Animación",  // PAGE_SCREEN_ANIMATION
+    "Velocidades nulas",  // PAGE_SCREEN_STILL
+    "Menú de visualización",  // PAGE_SCREEN_OPTIONS
+    "Elección del punto de la trayectoria",  // PAGE_SCREEN_CHOOSER
+    "Imagen fija",  // PAGE_SCREEN_FREEZE
+    "Paso de un sistema de referencia al otro",  // PAGE_SCREEN_PASSAGE
+    "Ruleta sobre la base",  // PAGE_SCREEN_ROLLING
+    "Ruleta sobre la base, en pausa",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Fotograma a fotograma",  // PAGE_SCREEN_STEPS
+    "Ejercicios",  // PAGE_SCREEN_EXERCISES
     "introducción al tema",  // PAGE_KEY_TITLE_INTRO
     "ejecutar el programa",  // PAGE_KEY_TITLE_RUN
     "salir del programa",  // PAGE_KEY_TITLE_EXIT

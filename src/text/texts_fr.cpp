@@ -171,6 +171,8 @@ const BuiltinTexts kFrenchTexts = {{
     "Un pas en avant",  // PAGE_STEP_FORWARD
     "Télécharger les données",  // PAGE_DOWNLOAD_DATA
     "rotolamento-donnees.csv",  // PAGE_DATA_FILE
+    "Télécharger les données pour tableur (; et ,)",  // PAGE_DOWNLOAD_SHEET
+    "rotolamento-donnees-tableur.csv",  // PAGE_SHEET_FILE
     "roulement sans glissement, un point de la circonférence : cycloïde",  // SETUP_EXAMPLE_CYCLOID
     "roulement sans glissement, un point intérieur : cycloïde raccourcie",  // SETUP_EXAMPLE_CURTATE
     "roulement sans glissement, un point extérieur, sur le boudin : cycloïde allongée",  // SETUP_EXAMPLE_PROLATE
@@ -184,6 +186,7 @@ const BuiltinTexts kFrenchTexts = {{
     "Copier la configuration",  // PAGE_COPY_SETUP
     "Copié :",  // PAGE_COPIED
     "Copiez le texte sélectionné (Ctrl+C) :",  // PAGE_COPY_BY_HAND
+    "Un lien n'ouvre la leçon que si la page est sur un serveur web ; le texte de la configuration a été copié à la place :",  // PAGE_LINK_NEEDS_SERVER
     "Configuration refusée dans l'adresse :",  // PAGE_SETUP_REFUSED
     "E X E R C I C E S",  // EXERCISE_TITLE
     "question",  // EXERCISE_SCORE_QUESTION
@@ -195,6 +198,7 @@ const BuiltinTexts kFrenchTexts = {{
     "question suivante",  // EXERCISE_LEGEND_NEXT
     "nouvelle série",  // EXERCISE_LEGEND_NEW
     "retour au mouvement",  // EXERCISE_LEGEND_BACK
+    "retour au menu",  // EXERCISE_LEGEND_TO_TITLE
     "Où est le centre instantané de rotation ? Placez-y la croix.",  // EXERCISE_ASK_ICR
     "Quel point du disque est immobile à cet instant ?",  // EXERCISE_ASK_REST
     "Quel point du disque est le plus rapide à cet instant ?",  // EXERCISE_ASK_FASTEST
@@ -232,6 +236,20 @@ const BuiltinTexts kFrenchTexts = {{
     "Touches de cet écran",  // PAGE_HELP_HEADING
     "Toutes les touches du programme",  // PAGE_HELP_ALL_KEYS
     "Échap ferme ce panneau ; tant qu'il est ouvert, les touches n'atteignent pas le programme.",  // PAGE_HELP_CLOSED_KEYS
+    "Menu d'accueil",  // PAGE_SCREEN_TITLE
+    "Introduction",  // PAGE_SCREEN_INTRO
+    "Réglage des vitesses",  // PAGE_SCREEN_ENTRY
+    "Avant le mouvement",  // PAGE_SCREEN_START
+    "Animation",  // PAGE_SCREEN_ANIMATION
+    "Vitesses nulles",  // PAGE_SCREEN_STILL
+    "Options d'affichage",  // PAGE_SCREEN_OPTIONS
+    "Choix du point à tracer",  // PAGE_SCREEN_CHOOSER
+    "Arrêt sur image",  // PAGE_SCREEN_FREEZE
+    "Changement de référentiel",  // PAGE_SCREEN_PASSAGE
+    "Roulante sur la base",  // PAGE_SCREEN_ROLLING
+    "Roulante sur la base, en pause",  // PAGE_SCREEN_ROLLING_PAUSED
+    "Image par image",  // PAGE_SCREEN_STEPS
+    "Exercices",  // PAGE_SCREEN_EXERCISES
     "introduction au sujet",  // PAGE_KEY_TITLE_INTRO
     "lancer le programme",  // PAGE_KEY_TITLE_RUN
     "quitter le programme",  // PAGE_KEY_TITLE_EXIT

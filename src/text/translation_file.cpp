@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -57,7 +58,7 @@ Translation ParseTranslation(std::string_view file, const TextWidth& width, std:
     }
     const std::optional<TextId> id = TextIdNamed(key);
     if (!id) {
-      out.faults.push_back({number, "unknown key " + std::string(key)});
+      out.faults.push_back({number, "unknown key " + ShownToken(key)});
       continue;
     }
     const auto index = static_cast<std::size_t>(*id);
@@ -77,8 +78,8 @@ Translation ParseTranslation(std::string_view file, const TextWidth& width, std:
     if (entry.Drawn()) {
       const Cp437Text cp437 = Utf8ToCp437(*code_points);
       if (cp437.unknown) {
-        out.faults.push_back({number, "the character " + EncodeUtf8(std::u32string(1, *cp437.unknown)) + " (" +
-                                          CodePointName(*cp437.unknown) + ") of " + std::string(key) +
+        out.faults.push_back({number, "the character " + ShownToken(EncodeUtf8(std::u32string(1, *cp437.unknown))) +
+                                          " (" + CodePointName(*cp437.unknown) + ") of " + std::string(key) +
                                           " is not in code page 437"});
         continue;
       }

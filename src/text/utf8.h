@@ -7,6 +7,14 @@
 
 namespace rotolamento {
 
+// One character of a UTF-8 text, from its first byte at `at` (< text.size()); nothing when the
+// bytes there are no well-formed character.
+struct Utf8Character {
+  char32_t code_point = 0;
+  std::size_t length = 0;  // bytes
+};
+std::optional<Utf8Character> DecodeUtf8At(std::string_view text, std::size_t at);
+
 // The code points of a UTF-8 text, or nothing if it is not well-formed UTF-8.
 std::optional<std::u32string> DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view code_points);

@@ -14,7 +14,8 @@ fail() { echo "install check: $*" >&2; exit 1; }
 
 rm -rf "$root"
 if ! DESTDIR="$root" cmake --install "$build" --prefix /usr >"$root.log" 2>&1; then
-  if grep -q "the page is installed too" "$root.log"; then
+  # CMake wraps a long message where the path lengths make it; the words are read joined again.
+  if tr -s ' \n' '  ' <"$root.log" | grep -q "the page is installed too"; then
     echo "install check: skipped, the page is not built (make web)"
     exit 77
   fi

@@ -86,6 +86,19 @@ TEST(SetupText, RefusesEveryBadFieldByItsName) {
       {"point=62,0", "point"},
       {"point=44,44", "point"},
       {"point=1,0", "point"},
+      // Far beyond the disc: refused before the distance is worked out, which would overflow.
+      {"point=50000,0", "point"},
+      {"point=999998,999998", "point"},
+      {"point=65536,0", "point"},
+      {"point=-65536,0", "point"},
+      {"point=0,-999998", "point"},
+      // One sign at most.
+      {"point=+-20,0", "point"},
+      {"point=0,-+20", "point"},
+      {"v=+-20,0", "v"},
+      {"v=--20,0", "v"},
+      {"speed=++3,0", "speed"},
+      {"v=+,0", "v"},
       {"vectors=yes", "vectors"},
       {"values=1", "values"},
       {"graphs=", "graphs"},
@@ -105,6 +118,10 @@ TEST(SetupText, RefusesEveryBadFieldByItsName) {
     EXPECT_EQ(error.message.rfind(c.field, 0) == 0 || error.message.front() == '"', true) << error.message;
   }
   EXPECT_TRUE(std::holds_alternative<SetupError>(ParseSetup(std::string(1001, ' '))));
+  EXPECT_EQ(std::get<SetupError>(ParseSetup("v=+-20,0")).message, "v: \"+-20,0\" is not two numbers C,K");
+  EXPECT_EQ(std::get<SetupError>(ParseSetup("point=50000,0")).message,
+            "point: \"50000,0\" is not an even point less than 62 px from the centre");
+  EXPECT_EQ(Parsed("point=-60,10").point, (SetupPoint{-60, 10}));  // 60.8 px: inside
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TEST_F(Endings, AnOutputFolderThatCannotBeUsedIsAUsageErrorAndMakesNothing) {
       {"loop-a/x", "Too many levels of symbolic links"},
       {"new/" + std::string(256, 'n'), "File name too long"},
       {"new/" + deep, "File name too long"},
+      // Short of the system's limit, but not with the longest name a run writes in it.
+      {"new/" + deep.substr(0, 3990), "File name too long"},
       {"plain/x", "Not a directory"},
   };
   if (::geteuid() != 0) cases.push_back({"closed/x", "Permission denied"});  // root enters any folder

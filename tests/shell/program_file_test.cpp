@@ -171,6 +171,24 @@ TEST(ProgramFile, RunsInTheLanguageChosen) {
   const auto missing = RunProgramFile(program, "--lang-file '" + (dir / "none.txt").string() + "'");
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.out.find("cannot read the translation file"), std::string::npos);
+
+  // Read and checked whatever else is asked: the print options too, wherever the option stands.
+  const std::string bad_file = " --lang-file '" + (dir / "bad.txt").string() + "'";
+  const std::string none_file = " --lang-file '" + (dir / "none.txt").string() + "'";
+  for (const std::string& args : {bad_file + " --list-setups", "--list-setups" + bad_file,
+                                  none_file + " --lang-template", "--lang-template" + none_file}) {
+    const auto refused = RunProgramFile(program, args);
+    EXPECT_EQ(refused.exit_code, 2) << args;
+    EXPECT_EQ(refused.out.find("rotolamento: "), 0u) << args << ": " << refused.out;
+    EXPECT_EQ(refused.out.find("cycloid"), std::string::npos) << args;
+  }
+  std::ofstream((dir / "cycloid.txt").string()) << "SETUP_EXAMPLE_CYCLOID=the cycloid\n";
+  const auto listed = RunProgramFile(program, "--list-setups --lang-file '" + (dir / "cycloid.txt").string() + "'");
+  EXPECT_EQ(listed.out.substr(listed.out.find("cycloid\t")).substr(0, 20), "cycloid\tthe cycloid\t");
+  // A language given twice is named by the option that gave it.
+  EXPECT_NE(RunProgramFile(program, none_file + " --setup lang=en")
+                .out.find("give the language only once, with --lang-file or in the set-up"),
+            std::string::npos);
   std::filesystem::remove_all(dir);
 }
 

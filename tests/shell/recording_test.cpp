@@ -194,9 +194,8 @@ TEST(Recording, AFolderThatCannotBeWrittenEndsTheRunSayingWhy) {
   std::filesystem::create_directories(dir);
   const auto blocked = dir / "not-a-folder";
   { std::ofstream(blocked) << "x"; }
-  std::ostringstream console;
   HeadlessHost host(ParseKeyScript("E P*10 Enter x wait:50 rec:clip wait:100 rec:end Esc U"), blocked.string(),
-                    &console);
+                    nullptr);
   ProgramOptions options;
   options.check_integrity = false;
   options.recording = &host;

@@ -114,6 +114,13 @@ TEST(ScreenKeys, EachButtonSaysWhatItDoes) {
   EXPECT_EQ(keys(kFreezeFrame)[1].description, "riavvia");                     // any other key
   EXPECT_EQ(keys(kVelocityEntry)[0].description, "velocità del centro: freccia verso sinistra");  // O
   EXPECT_EQ(keys(kTitle)[2].description, "uscita dal programma");
+  // ESC in the exercises says where it leads: the motion they were opened from, or the title
+  // menu for the series the program started in.
+  EXPECT_EQ(keys(*kExercisesBackToMotion.cross)[1].description, "torna al moto");
+  for (const Legend* legend :
+       {kExercisesToTitle.cross, kExercisesToTitle.path, kExercisesToTitle.answer, kExercisesToTitle.end}) {
+    EXPECT_EQ(keys(*legend)[1].description, "torna al menu");
+  }
   for (const Language language :
        {Language::kItalian, Language::kEnglish, Language::kSpanish, Language::kFrench, Language::kGerman}) {
     for (const Legend* legend : kEveryLegend) {

@@ -58,6 +58,9 @@ TEST(ProbeScreens, AClickOnTheDiscMarksItsPointAndAClickElsewhereLeavesThePictur
       {"the still picture", "E Enter ", "", ""},
       {"the freeze frame", "E P*10 Enter x wait:300 Space ", "", ""},
       {"the stepping pause", "E P*10 Enter x wait:300 Right ", "", ""},
+      // The graph strip stays as the frame left it.
+      {"the freeze frame, the graphs on", "E P*10 Enter x G wait:300 Space ", "", ""},
+      {"the stepping pause, the graphs on", "E P*10 Enter x G wait:300 Right ", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

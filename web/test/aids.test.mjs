@@ -81,7 +81,12 @@ const helpPanel = (page) => page.evaluate(() => ({
   open: document.getElementById('help-panel').open,
   heading: document.getElementById('help-heading').textContent,
   keys: [...document.querySelectorAll('#help-keys dt')].map((term) => `${term.textContent}: ${term.nextElementSibling.textContent}`),
-  link: document.getElementById('help-all-keys').getAttribute('href'),
+  // The table of every key, in the panel itself: each screen's heading with its first key.
+  table: [...document.querySelectorAll('#help-table h3')].map((heading) => {
+    const first = heading.nextElementSibling.querySelector('dt');
+    return `${heading.textContent} / ${first.textContent}: ${first.nextElementSibling.textContent}`;
+  }),
+  links: document.querySelectorAll('#help-panel a').length,
 }));
 
 test('"?" opens the keys of the screen on view with what they do; keys do not reach the program until Esc closes it', async () => {
@@ -90,8 +95,17 @@ test('"?" opens the keys of the screen on view with what they do; keys do not re
   let help = await helpPanel(page);
   assert.equal(help.open, true);
   assert.equal(help.heading, 'Tasti di questa schermata');
+  assert.equal(await page.$eval('#stage', (stage) => stage.classList.contains('unfocused')), false,
+               'no dimming notice under the panel');
   assert.deepEqual(help.keys, ['I: introduzione all\'argomento', 'E: esecuzione del programma', 'U: uscita dal programma']);
-  assert.match(help.link, /README\.md#keys$/);
+  assert.equal(help.links, 0, 'no link to a file the page may not have beside it');
+  assert.equal(help.table.length, 14);
+  assert.deepEqual([help.table[0], help.table[2], help.table[4], help.table[13]],
+                   ['Menu iniziale / I: introduzione all\'argomento',
+                    'Impostazione delle velocità / O: velocità del centro: freccia verso sinistra',
+                    'Animazione / +: un pixel in più per fotogramma: più veloce', 'Esercizi / N: nuova serie']);
+  await page.click('#help-all-keys');
+  assert.ok(await page.$eval('#help-table', (t) => t.getBoundingClientRect().height > 400), 'the table opens');
   // E would open the velocity entry: while the panel is open it is the panel's.
   await page.keyboard.press('KeyE');
   await wait(300);
@@ -185,4 +199,44 @@ test('where the picture shows the cursor large enough, the page draws none of it
   await page.waitForFunction(() => window.rotolamento.waiting === 'key', { timeout: 5000 });
   assert.equal((await markAndPicture(page)).mark, null);
   await page.closeAll();
+});
+
+// The words over the picture on view: their text, letter height and box, null when hidden.
+const readingView = (page) => page.evaluate(() => {
+  const view = document.getElementById('reading-view');
+  if (view.hidden) return null;
+  const r = view.getBoundingClientRect();
+  const picture = document.getElementById('picture').getBoundingClientRect();
+  return { text: view.innerText, fontPx: parseFloat(getComputedStyle(view).fontSize), top: r.top,
+           bottom: r.bottom, pictureTop: picture.top, cut: view.scrollHeight > view.clientHeight + 1 };
+});
+
+test('on a phone upright the exercises\' words stand in the page\'s letters above the picture, and pinch-zoom works',
+     async () => {
+  const page = await shared.browser.newPage();
+  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await page.goto(`${shared.server.url}?exercise=42`);
+  await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
+  const question = await readingView(page);
+  assert.ok(question, 'the words shown');
+  assert.equal(question.text, 'Dov\'è il centro istantaneo di moto? Porta lì la croce.\n' +
+                              'in giallo la velocità del centro, in verde quella del punto di contatto');
+  assert.ok(question.fontPx >= 9 && question.top >= 0 && question.bottom <= question.pictureTop && !question.cut,
+            JSON.stringify(question));
+  // The answer: the verdict and why, as the picture has them.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('reading-view').innerText.split('\n').length === 3,
+                             { timeout: 10000 });
+  const answer = (await readingView(page)).text.split('\n');
+  assert.equal(answer.length, 3);
+  assert.match(answer[1], /^(Giusto|Quasi|Sbagliato)/);
+  // The zoom of the page is the browser's everywhere but on the picture, where a finger is the program's.
+  const gestures = await page.evaluate(() => ['body', '#keys button', '#bar button', '#reading-view', '#picture']
+    .map((selector) => getComputedStyle(document.querySelector(selector)).touchAction));
+  assert.deepEqual(gestures, ['auto', 'manipulation', 'auto', 'auto', 'none']);
+  assert.doesNotMatch(await page.$eval('meta[name=viewport]', (m) => m.content), /user-scalable=no|maximum-scale/);
+  // A large picture reads by itself.
+  await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => document.getElementById('reading-view').hidden, { timeout: 5000 });
+  await page.close();
 });

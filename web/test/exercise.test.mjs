@@ -34,8 +34,15 @@ async function tap(page, x, y) {
                              { timeout: 10000 }, before + 2);
 }
 
+// The page on a touch screen of that size: its keys open from the start.
+async function onTouchScreen(page, width, height) {
+  await page.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await page.waitForFunction((w) => innerWidth === w && !document.getElementById('keys').hidden, { timeout: 5000 }, width);
+}
+
 test('?exercise=SEED starts in that series; a finger places the cross and the answer is judged as natively', async () => {
   const page = await web.openPage(shared.browser, `${shared.server.url}?exercise=42`);
+  await onTouchScreen(page, 1024, 720);
   await web.expectNative(page, native.question.picture, 'question');
   assert.deepEqual(await keyLabels(page), CROSS_KEYS);
   assert.equal((await exercisesButton(page)).hidden, true, 'no button inside the exercises');
@@ -48,8 +55,68 @@ test('?exercise=SEED starts in that series; a finger places the cross and the an
   await page.close();
 });
 
+test('on a phone either way up the first tap places the cross where it showed, and a second there confirms', async () => {
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    const page = await shared.browser.newPage();
+    await page.setViewport({ width, height, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+    await page.goto(`${shared.server.url}?exercise=42`);
+    await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
+    await tap(page, 320, 214);
+    await tap(page, 320, 214);
+    await web.expectNative(page, native.answer.picture, `${width}×${height}: the answer`);
+    await page.close();
+  }
+});
+
+test('where the pointer is a mouse, a first touch that opens the keys and moves the picture does nothing else', async () => {
+  const page = await web.openPage(shared.browser, shared.server.url);
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+  await page.waitForFunction(() => document.getElementById('picture').getBoundingClientRect().width === 390,
+                             { timeout: 5000 });
+  const before = await page.evaluate(() => document.getElementById('picture').getBoundingClientRect().toJSON());
+  await page.touchscreen.tap(before.left + before.width / 2, before.bottom - 10);  // where the keys come
+  await page.waitForFunction(() => !document.getElementById('keys').hidden, { timeout: 5000 });
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.deepEqual(await taken(page), { keys: 0, pointer: 0 }, 'the touch reached neither the program nor a key');
+  assert.deepEqual(await keyLabels(page), ['I', 'E', 'U'], 'still the title');
+  await page.close();
+});
+
+test('the back gesture leaves the exercises as ESC does and stays on the page; the link copied is the series\'', async () => {
+  const context = await shared.browser.createBrowserContext();
+  await context.overridePermissions(new URL(shared.server.url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await web.openPage(context, shared.server.url);
+  await web.press(page, ['KeyE', ...Array(10).fill('KeyP'), 'Enter']);
+  await page.keyboard.press('KeyX');
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  await page.keyboard.press('KeyQ');
+  await page.waitForFunction(() => window.rotolamento.series >= 0 && window.rotolamento.waiting === 'key', { timeout: 10000 });
+  const seed = await page.evaluate(() => window.rotolamento.series);
+  await web.clickBarItem(page, '#copy-link');
+  await page.waitForFunction(() => window.rotolamento.copied !== '', { timeout: 10000 });
+  const link = await page.evaluate(() => window.rotolamento.copied);
+  assert.equal(link, `${shared.server.url}?exercise=${seed}`);
+  assert.equal(await page.$eval('#copy-setup', (b) => b.hidden), true, 'a series has no set-up');
+  await page.goBack();
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  assert.equal((await keyLabels(page)).at(-1), 'Q', 'back in the animation');
+  assert.equal(page.url(), shared.server.url);
+  // The link opens the same series.
+  const question = web.nativeRun('shot:question', ['--exercise', String(seed)]);
+  const opened = await web.openPage(context, link);
+  await web.expectNative(opened, question.question.picture, 'the series of the link');
+  // Started by its address, the series leaves for the title, the page still there.
+  await opened.goBack();
+  await opened.waitForFunction(() => window.rotolamento.series === -1 && window.rotolamento.waiting === 'key', { timeout: 10000 });
+  assert.deepEqual(await keyLabels(opened), ['I', 'E', 'U']);
+  assert.equal(opened.url(), link);
+  assert.deepEqual([...page.errors, ...opened.errors], []);
+  await context.close();
+});
+
 test('a finger takes a whole series of ten questions, each judged, to its end', async () => {
   const page = await web.openPage(shared.browser, `${shared.server.url}?exercise=4711`);
+  await onTouchScreen(page, 1024, 720);
   const clicks = [];
   for (let question = 0; question < 10; question++) {
     if ((await keyLabels(page)).includes('1')) {

@@ -157,7 +157,7 @@ test('a key while the page is dimmed gives the picture the keyboard and nothing 
   await page.close();
 });
 
-test('on a phone the picture stays in place on the title, introduction, velocity entry, animation and end', async () => {
+test('on a phone the picture stays in place on the title, introduction, velocity entry, animation, exercises and end', async () => {
   const page = await openAt(390, 844, { touch: true });
   await touchPicture(page);
   const tops = { title: (await pictureBox(page)).top };
@@ -166,8 +166,15 @@ test('on a phone the picture stays in place on the title, introduction, velocity
   await tapKey(page, 'un tasto');
   await tapKey(page, 'E');
   tops.entry = (await pictureBox(page)).top;
+  for (let i = 0; i < 10; i++) await tapKey(page, 'P');
   await tapKey(page, 'RETURN');
   tops.animation = (await pictureBox(page)).top;
+  await page.evaluate(() => [...document.querySelectorAll('#keys button')].find((b) => b.textContent === 'un tasto per iniziare').click());
+  await page.waitForFunction(() => window.rotolamento.waiting === 'time', { timeout: 10000 });
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  tops.motion = (await pictureBox(page)).top;  // its row of keys the longest of all
+  await tapKey(page, 'Q');
+  tops.exercises = (await pictureBox(page)).top;
   await page.close();
   const reference = tops.title;
   for (const [screen, top] of Object.entries(tops)) assert.equal(top, reference, `${screen}: top ${top}, title ${reference}`);

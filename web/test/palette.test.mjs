@@ -63,3 +63,52 @@ test('"Proiettore" and Shift+F11 switch the palette at once, and the page rememb
   await context.close();
   await elsewhere.close();
 });
+
+// The canvas rows showing the graph strip (picture rows 223 to 296 of 350), as bytes.
+async function stripPixels(page) {
+  const { width, rgba } = await web.canvasPixels(page);
+  return Buffer.from(rgba.subarray(Math.ceil((223 * 480) / 350) * width * 4, Math.floor((297 * 480) / 350) * width * 4));
+}
+
+test('in the freeze frame a probe keeps the graph strip, and "Proiettore" recolours the frozen picture at once',
+     async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await web.openPage(context, shared.server.url);
+  await web.press(page, ['KeyE', ...Array(10).fill('KeyP'), 'Enter']);
+  for (const [key, count] of [['KeyX', 13], ['KeyG', 14]]) {
+    await page.keyboard.press(key);
+    await page.waitForFunction((n) => window.rotolamento.keysTaken === n, { timeout: 10000 }, count);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await web.press(page, ['Space']);
+  const strip = await stripPixels(page);
+  const lit = (bytes) => { let n = 0; for (let i = 0; i < bytes.length; i += 4) if (bytes[i] + bytes[i + 1] + bytes[i + 2] > 300) n++; return n; };
+  assert.ok(lit(strip) > 100, `the strip drawn: ${lit(strip)} light pixels`);
+  // A click 30 px right of the disc's centre, where the frame on view has it.
+  const discX = await page.evaluate(() => {
+    const run = Module._rotolamento_run_data_begin();
+    let csv = '';
+    for (let size; (size = Module._rotolamento_run_data_next(run)) > 0;) {
+      csv += UTF8ToString(Module._rotolamento_run_data_piece(run), size);
+    }
+    Module._rotolamento_run_data_end(run);
+    const rows = csv.trim().split('\r\n');
+    return Number(rows[rows.length - 1].split(',')[rows[0].split(',').indexOf('DiscX_px')]);
+  });
+  const pictures = await page.evaluate(() => window.rotolamento.pictures);
+  const box = await page.evaluate(() => document.getElementById('picture').getBoundingClientRect().toJSON());
+  await page.mouse.click(box.left + ((discX + 30.5) * box.width) / 640, box.top + ((155.5 * 480) / 350) * (box.height / 480));
+  await page.waitForFunction((n) => window.rotolamento.pictures > n && window.rotolamento.waiting === 'key',
+                             { timeout: 10000 }, pictures);
+  assert.equal(Buffer.compare(await stripPixels(page), strip), 0, 'the strip as the frame left it, the probe placed');
+  // The palette: the frozen picture in it at once, its black ground white, no key to the program.
+  const keys = await page.evaluate(() => window.rotolamento.keysTaken);
+  await page.click('#projector');
+  await page.waitForFunction(() => {
+    const pixel = document.getElementById('picture').getContext('2d').getImageData(320, 100, 1, 1).data;
+    return pixel[0] === 255 && pixel[1] === 255 && pixel[2] === 255;
+  }, { timeout: 3000 });
+  assert.equal(await page.evaluate(() => window.rotolamento.keysTaken), keys);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -152,11 +152,11 @@ test('on a touch screen the keys of each screen are buttons of at least 44 px th
   for (const [label, width, height] of sizes) {
     assert.ok(width >= 44 && height >= 44, `${label}: ${width}x${height} CSS px`);
   }
-  // The picture still fits beside the buttons.
+  // The picture still fits beside the buttons (under them, or beside them where that leaves it larger).
   const fits = await page.evaluate(() => {
     const picture = document.getElementById('picture').getBoundingClientRect();
     const keys = document.getElementById('keys').getBoundingClientRect();
-    return picture.bottom <= keys.top + 1 && picture.top >= 0;
+    return (picture.bottom <= keys.top + 1 || picture.right <= keys.left + 1) && picture.top >= 0;
   });
   assert.ok(fits, 'the picture overlaps the buttons');
   await pressButton(page, 'ESC');

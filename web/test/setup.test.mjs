@@ -16,6 +16,7 @@ const native = {
   vectors: web.nativeRun('shot:s', ['--setup', 'v=20,0 point=0,-60 vectors=on']).s.picture,
   turning: web.nativeRun('shot:s', ['--setup', 'turning', '--lang', 'en']).s.picture,
   title: web.nativeRun('shot:s').s.picture,
+  sliding: web.nativeRun('shot:s', ['--setup', 'v=20,20 vectors=on']).s.picture,
 };
 
 // A page whose clipboard the test may read.
@@ -71,11 +72,20 @@ test('#setup= opens its animation; "Copia link" and "Copia set-up" give back the
 
 test('a bad #setup= is named in the page, which starts at the title without the copy buttons', async () => {
   const context = await shared.browser.createBrowserContext();
-  const page = await web.openPage(context, `${shared.server.url}#setup=v=20,0;speed=0,3`);
-  await web.expectNative(page, native.title, 'the title');
-  assert.equal(await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent.replace(/Chiudi$/, ''))),
-               'Set-up non valido nell\'indirizzo: speed: 0 is not in 1..99');
-  assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
+  // The same reader as --setup: a number far off the disc and a doubled sign are refused by their field.
+  const refused = [
+    ['v=20,0;speed=0,3', 'speed: 0 is not in 1..99'],
+    ['point=50000,0', 'point: "50000,0" is not an even point less than 62 px from the centre'],
+    ['v=+-20,0', 'v: "+-20,0" is not two numbers C,K'],
+  ];
+  for (const [setup, why] of refused) {
+    const page = await web.openPage(context, `${shared.server.url}#setup=${setup}`);
+    await web.expectNative(page, native.title, 'the title');
+    assert.equal(await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent.replace(/Chiudi$/, ''))),
+                 `Set-up non valido nell'indirizzo: ${why}`);
+    assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
+    await page.close();
+  }
   await context.close();
 });
 
@@ -107,5 +117,56 @@ test('where the browser has no clipboard for the page, the text waits selected i
     return [window.rotolamento.message, field.value,
             field.value.slice(field.selectionStart, field.selectionEnd), window.rotolamento.copied];
   }), ['Copia il testo selezionato (Ctrl+C):', 'v=20,20 vectors=on', 'v=20,20 vectors=on', '']);
+  await context.close();
+});
+
+test('a set-up put in the address of the open page starts it anew; a bad one is named', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}#setup=cycloid`);
+  await web.expectNative(page, native.cycloid, 'the cycloid');
+  await page.evaluate(() => { location.hash = '#setup=v=20,20;vectors=on'; });
+  await untilNative(page, native.sliding, 'the set-up of the new address');
+  await page.evaluate(() => { location.hash = '#setup=v=20'; });
+  await page.waitForFunction(() => window.rotolamento.message !== '', { timeout: 10000 });
+  assert.match(await page.evaluate(() => window.rotolamento.message), /^Set-up non valido nell'indirizzo: /);
+  await web.expectNative(page, native.sliding, 'the run on view goes on');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The copy's confirmation on a phone, whole and on the screen.
+async function confirmation(page) {
+  await page.waitForFunction(() => window.rotolamento.copied !== '', { timeout: 20000 });
+  const box = await page.$eval('#message', (m) => {
+    const r = m.getBoundingClientRect();
+    const text = document.getElementById('message-text');
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, cut: text.scrollWidth > text.clientWidth + 1 ||
+             m.scrollHeight > m.clientHeight + 1, text: text.textContent };
+  });
+  assert.ok(box.left >= 0 && box.right <= 390 && box.top >= 0 && box.bottom <= 844 && !box.cut,
+            `the confirmation off the screen or cut: ${JSON.stringify(box)}`);
+  return box.text;
+}
+
+test('"Copia link" from a served page gives its address; from a file it says a link needs a server and copies the set-up',
+     async () => {
+  const context = await clipboardContext();
+  const served = await web.openPage(context, `${shared.server.url}#setup=cycloid`);
+  await served.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await web.clickBarItem(served, '#copy-link');
+  const link = `${shared.server.url}#setup=v=20,0;point=0,-60`;
+  assert.equal(await confirmation(served), `Copiato:\n${link}`);
+  assert.equal(await served.evaluate(() => navigator.clipboard.readText()), link);
+
+  const fromFile = await web.openPage(context, `${web.singleFileUrl()}#setup=cycloid`, {
+    beforeLoad: () => Object.defineProperty(navigator, 'clipboard', {
+      value: { writeText: async (text) => { window.clipboardText = text; } },
+    }),
+  });
+  await fromFile.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await web.clickBarItem(fromFile, '#copy-link');
+  assert.equal(await confirmation(fromFile), 'Un link apre la lezione solo se la pagina sta su un server web; ' +
+                                             'copiato invece il testo del set-up:\nv=20,0 point=0,-60');
+  assert.equal(await fromFile.evaluate(() => window.clipboardText), 'v=20,0 point=0,-60');
+  assert.deepEqual([...served.errors, ...fromFile.errors], []);
   await context.close();
 });

@@ -34,8 +34,8 @@ function csvRows(text) {
 // recording, the run's own in the download).
 const motionRows = (rows) => rows.filter((row) => row[1] === 'animation' || row[1] === 'step').map((row) => row.slice(1));
 
-// What "Scarica dati" downloads: the file's name and its rows.
-async function download(page) {
+// What "Scarica dati" (or the item given) downloads: the file's name and its rows.
+async function download(page, item = '#download-data', rowsOf = csvRows) {
   await page.evaluate(() => {
     window.downloaded = new Promise((resolve) => {
       HTMLAnchorElement.prototype.click = async function () {
@@ -43,9 +43,9 @@ async function download(page) {
       };
     });
   });
-  await web.clickBarItem(page, '#download-data');
+  await web.clickBarItem(page, item);
   const [name, text] = await page.evaluate(() => window.downloaded);
-  return { name, rows: csvRows(text) };
+  return { name, rows: rowsOf(text) };
 }
 
 const shownButtons = (page) => page.evaluate((ids) => ids.filter((id) => !document.getElementById(id).hidden), TIME_BUTTONS);
@@ -99,6 +99,17 @@ test('the time buttons step the disc as Right and Left do; "Scarica dati" gives 
   const longer = motionRows(nativeRecording(`${steps} x wait:${frames * 10 + 500} Space`));
   const run = [...longer.slice(0, 3), ...longer.slice(5)];
   assert.deepEqual(held.rows.slice(1).map((row) => row.slice(1)), run.slice(0, frames));
+  // For an Italian spreadsheet: the same cells, ';' between them and ',' as the decimal mark.
+  const sheet = await download(page, '#download-sheet', (text) => {
+    assert.ok(text.endsWith('\r\n'), 'CRLF line ends');
+    return text.slice(0, -2).split('\r\n').map((line) => line.split(';'));
+  });
+  assert.equal(sheet.name, 'rotolamento-dati-foglio.csv');
+  assert.deepEqual(sheet.rows[0], held.rows[0], 'the header');
+  const angle = held.rows[0].indexOf('DiscAngle_deg');
+  assert.ok(sheet.rows.slice(1).some((row) => row[angle].includes(',')), 'decimal commas');
+  const number = (cell) => (cell === '' || !/^-?[0-9]/.test(cell) ? cell : Number(cell.replace(',', '.')));
+  assert.deepEqual(sheet.rows.map((row) => row.map(number)), held.rows.map((row) => row.map(number)));
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -114,6 +125,7 @@ test('in English the buttons and the file are named in English; other screens hi
   }), TIME_BUTTONS);
   assert.deepEqual(labels, ['Step back', 'Pause', 'Step forward', 'Download data']);
   assert.equal((await download(page)).name, 'rotolamento-data.csv');
+  assert.equal(await page.$eval('#download-sheet', (b) => b.hidden), true, 'English spreadsheets read the plain CSV');
   await page.keyboard.press('F1');  // the display options: no motion on view
   await page.waitForFunction(() => window.rotolamento.time === 'none', { timeout: 5000 });
   assert.deepEqual(await shownButtons(page), []);

@@ -27,6 +27,11 @@ void CatchEndingSignals() {
   for (int s : kEndingSignals) sigaction(s, &action, nullptr);
 }
 
+void IgnoreWriteSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int EndingSignal() { return caught; }
 
 int ExitCodeAfterSignal(int signal_number) { return 128 + signal_number; }

@@ -10,6 +10,9 @@ namespace rotolamento {
 
 // Catches the four signals from now on; harmless when called again.
 void CatchEndingSignals();
+// A reader gone (SIGPIPE) and a file-size limit (SIGXFSZ) become write errors (EPIPE, EFBIG),
+// reported as any other, instead of ending the program with its files unfinished.
+void IgnoreWriteSignals();
 // The signal caught, or 0.
 int EndingSignal();
 // The exit code after a signal, as a shell gives it: 128 + its number.

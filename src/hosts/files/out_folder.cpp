@@ -11,9 +11,10 @@
 
 namespace rotolamento {
 
-std::optional<std::string> PrepareOutFolder(const std::string& path) {
+std::optional<std::string> PrepareOutFolder(const std::string& path, std::size_t longest_name) {
   if (path.empty()) return SystemReason(ENOENT);
-  if (path.size() >= PATH_MAX) return SystemReason(ENAMETOOLONG);
+  // The file's path, its folder's, a slash and its name, must fit the system's limit with its end.
+  if (path.size() + 1 + longest_name >= PATH_MAX || longest_name > NAME_MAX) return SystemReason(ENAMETOOLONG);
   // Each folder along the path, from the first.
   std::vector<std::string> prefixes;
   for (std::size_t start = 0; start < path.size();) {

@@ -64,11 +64,15 @@ Recorder::Stopped Recorder::Stop(long long now_ms) noexcept {
     if (!target_) {
       stopped.files.gif = std::move(gif);
       stopped.files.csv = std::move(csv_text_);
-    } else if (clip_->Failed()) {
-      const std::string& why = gif_file_.Error();
+    } else if (clip_->Failed() || !csv_file_.Error().empty()) {
+      const std::string& why = !gif_file_.Error().empty() ? gif_file_.Error() : csv_file_.Error();
       stopped.error = "cannot write " + (why.empty() ? target_->gif_path + ": the GIF encoder failed" : why);
-    } else if (!csv_file_.Error().empty()) {
-      stopped.error = "cannot write " + csv_file_.Error();
+      // A write that failed (a full disk, a size limit) leaves what went before it, frames and rows whole.
+      if (!why.empty()) {
+        const std::string kept_gif = gif_file_.KeepWhole();
+        const std::string kept_csv = csv_file_.KeepWhole();
+        *stopped.error += "; what was recorded before is kept in " + kept_gif + " and " + kept_csv;
+      }
     } else {
       std::string error;
       StagedFile* const files[] = {&gif_file_, &csv_file_};

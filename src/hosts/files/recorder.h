@@ -73,7 +73,9 @@ class Recorder {
     std::optional<std::string> error;  // why the files could not be written ("cannot write ...")
   };
   // Ends the recording: a streamed one is finished, flushed to the disk and given both its names,
-  // or, failing that, leaves both old files as they were and no temporary file. Never throws.
+  // or, failing that, leaves both old files as they were and no temporary file; when a write failed
+  // while recording, both temporary files are kept as far as their frames and rows went whole, and
+  // the error says so. Never throws.
   Stopped Stop(long long now_ms) noexcept;
 
  private:

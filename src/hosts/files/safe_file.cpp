@@ -64,7 +64,8 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       finished_(other.finished_),
       path_(std::move(other.path_)),
       temporary_(std::exchange(other.temporary_, {})),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      whole_bytes_(other.whole_bytes_) {}
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
   if (this != &other) {
@@ -74,6 +75,7 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     path_ = std::move(other.path_);
     temporary_ = std::exchange(other.temporary_, {});
     error_ = std::move(other.error_);
+    whole_bytes_ = other.whole_bytes_;
   }
   return *this;
 }
@@ -88,6 +90,7 @@ bool StagedFile::Open(const std::string& path, std::string* error) {
   path_ = path;
   error_.clear();
   finished_ = false;
+  whole_bytes_ = 0;
   std::string temporary = path + ".partial";
   // O_EXCL: never opens through a link, never takes over a file another run is making.
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -120,6 +123,7 @@ bool StagedFile::Write(std::span<const std::uint8_t> bytes) {
     if (n == 0) return Fail(ENOSPC);
     done += static_cast<std::size_t>(n);
   }
+  whole_bytes_ += static_cast<off_t>(done);
   return true;
 }
 
@@ -133,6 +137,18 @@ bool StagedFile::Finish() {
   fd_ = -1;
   finished_ = true;
   return error_.empty();
+}
+
+std::string StagedFile::KeepWhole() noexcept {
+  if (temporary_.empty()) return {};
+  if (fd_ >= 0) {
+    // What a failed write got out is cut off: the file ends where a reader can stop.
+    if (::ftruncate(fd_, whole_bytes_) == 0) ::fsync(fd_);
+    ::close(fd_);
+    fd_ = -1;
+  }
+  finished_ = true;
+  return std::exchange(temporary_, {});
 }
 
 void StagedFile::Discard() noexcept {

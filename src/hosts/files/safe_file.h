@@ -1,6 +1,8 @@
 // Files written whole or not at all, inside the folder they are meant for.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +12,9 @@
 namespace rotolamento {
 
 enum class Overwrite { kAllowed, kRefused };
+
+// The longest suffix a temporary file's name adds to its file's, ".partial-XXXXXX".
+inline constexpr std::size_t kLongestTemporarySuffix = std::string_view(".partial-XXXXXX").size();
 
 // The system's reason for an error number, as a message ends with it.
 std::string SystemReason(int error_number);
@@ -38,6 +43,9 @@ class StagedFile {
   bool Finish();
   // Closes and removes the temporary file.
   void Discard() noexcept;
+  // Leaves the temporary file as far as its writes went whole, a failed one cut off, flushed to the
+  // disk: its name, or empty when there is none.
+  std::string KeepWhole() noexcept;
 
   const std::string& Path() const { return path_; }
   const std::string& TemporaryPath() const { return temporary_; }
@@ -52,6 +60,7 @@ class StagedFile {
   std::string path_;
   std::string temporary_;  // empty once committed or discarded
   std::string error_;
+  off_t whole_bytes_ = 0;  // written by the writes that went through
 };
 
 // Gives finished files their names, all of them or none: when one cannot take its name, those

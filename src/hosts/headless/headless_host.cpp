@@ -1,30 +1,41 @@
 #include "hosts/headless/headless_host.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
-#include <ostream>
 #include <span>
 #include <sstream>
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/png_writer.h"
 #include "hosts/files/snapshot_json.h"
+#include "hosts/files/standard_streams.h"
+#include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
 
-HeadlessHost::HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out)
-    : script_(std::move(script)), out_dir_(std::move(out_dir)), console_out_(console_out) {}
+HeadlessHost::HeadlessHost(KeyScript script, std::string out_dir, LinePrinter console_out)
+    : script_(std::move(script)),
+      out_dir_(std::move(out_dir)),
+      shown_out_dir_(ShownToken(out_dir_, kMaxShownPath)),
+      console_out_(std::move(console_out)) {}
 
 HeadlessHost::~HeadlessHost() {
   // Ending by an exception (no memory left): keep what was recorded, and say so if it cannot be.
   try {
     EndRecording();
   } catch (const SnapshotError& e) {
-    std::fputs(("rotolamento: " + e.message + "\n").c_str(), stderr);
+    PrintError(e.message);
   } catch (...) {
   }
+}
+
+std::string HeadlessHost::Told(std::string message) const {
+  if (out_dir_.empty()) return message;
+  if (const std::size_t at = message.find(out_dir_ + "/"); at != std::string::npos) {
+    message.replace(at, out_dir_.size(), shown_out_dir_);
+  }
+  return message;
 }
 
 bool HeadlessHost::OpenDisplay(int /*width*/, int height) {
@@ -56,7 +67,7 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool pol
   const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !polled && !pointer->Empty()); };
   if (const int signal_number = EndingSignal()) {
     EndRecording();
-    std::fputs(("rotolamento: " + EndingSignalLine(signal_number) + "\n").c_str(), stderr);
+    PrintError(EndingSignalLine(signal_number));
     throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
   }
   while (ScriptItem* item = CurrentItem()) {
@@ -115,13 +126,13 @@ void HeadlessHost::StartRecording(const std::string& name) {
     const std::string base = out_dir_ + "/" + name;
     target = RecordingTarget{base + ".gif", base + ".csv", Overwrite::kAllowed};
   }
-  if (const auto error = recorder_.Start(on_view, now_ms_, target)) throw SnapshotError{*error};
+  if (const auto error = recorder_.Start(on_view, now_ms_, target)) throw SnapshotError{Told(*error)};
 }
 
 void HeadlessHost::EndRecording() {
   if (!recorder_.On()) return;
   Recorder::Stopped stopped = recorder_.Stop(now_ms_);
-  if (stopped.error) throw SnapshotError{*stopped.error};
+  if (stopped.error) throw SnapshotError{Told(*stopped.error)};
   if (out_dir_.empty()) kept_recordings_.push_back({recording_name_, std::move(stopped.files)});
 }
 
@@ -174,7 +185,10 @@ void HeadlessHost::StopTone() {
 
 void HeadlessHost::WriteLine(std::string_view text) {
   console_.emplace_back(text);
-  if (console_out_ != nullptr) *console_out_ << Cp437ToUtf8(text) << std::endl;  // a terminal reads UTF-8
+  if (!console_out_ || console_out_(Cp437ToUtf8(text) + "\n")) return;  // a terminal reads UTF-8
+  // The line is lost: a write error like any other, told once the recording is kept.
+  EndRecording();
+  throw ProgramEnd{1};
 }
 
 std::string HeadlessHost::ShotJson() const {
@@ -229,7 +243,7 @@ void HeadlessHost::TakeShot(const std::string& name) {
   const bool written = has_picture
                            ? WriteFilePair(base + ".png", png, base + ".json", json_bytes, Overwrite::kAllowed, &why)
                            : WriteFileWhole(base + ".json", json, Overwrite::kAllowed, &why);
-  if (!written) throw SnapshotError{"cannot write " + why};
+  if (!written) throw SnapshotError{Told("cannot write " + why)};
 }
 
 void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
@@ -250,7 +264,7 @@ void HeadlessHost::TakeFigure(const ScriptFigure& figure) {
   const std::string path = out_dir_ + "/" + figure.name + ".png";
   std::string why;
   if (!WritePng(path, out.width, out.height, out.rgb, Overwrite::kAllowed, &why)) {
-    throw SnapshotError{"cannot write " + why};
+    throw SnapshotError{Told("cannot write " + why)};
   }
 }
 

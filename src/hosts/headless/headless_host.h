@@ -4,9 +4,9 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/files/recorder.h"
@@ -52,9 +52,13 @@ struct RecordedTone {
 
 class HeadlessHost final : public Host, public TakesRecordingColumns {
  public:
+  // Where console lines also go, in UTF-8 with a line end: false when one could not be written,
+  // which ends the run with exit code 1 once a recording on is kept.
+  using LinePrinter = std::function<bool(std::string_view)>;
+
   // Snapshots go to `out_dir`, or are kept in memory when it is empty; console lines also
-  // go to `console_out` (may be null).
-  HeadlessHost(KeyScript script, std::string out_dir, std::ostream* console_out);
+  // go to `console_out` (may be empty).
+  HeadlessHost(KeyScript script, std::string out_dir, LinePrinter console_out);
   ~HeadlessHost() override;
 
   // The palette pictures for people are shown through: figures, recordings and saved
@@ -109,6 +113,8 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   void TakeFigure(const ScriptFigure& figure);
   void StartRecording(const std::string& name);
   std::string ShotJson() const;
+  // A message naming a file of the run, its folder shown as messages show outside text.
+  std::string Told(std::string message) const;
 
   KeyScript script_;
   std::optional<ScriptItem> item_;
@@ -117,7 +123,8 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   long long now_ms_ = 0;
   long long hold_until_ms_ = 0;
   std::string out_dir_;
-  std::ostream* console_out_;
+  std::string shown_out_dir_;
+  LinePrinter console_out_;
   std::function<SnapshotJson()> state_json_;
   FrameView frame_;
   PaletteChoice palette_choice_ = PaletteChoice::kDefault;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/bios_keys.h"
-#include "platform/shown_token.h"
+#include "text/shown_token.h"
 
 namespace rotolamento {
 namespace {

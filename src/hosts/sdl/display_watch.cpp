@@ -2,8 +2,9 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "hosts/files/standard_streams.h"
 
 namespace rotolamento {
 namespace {
@@ -14,9 +15,8 @@ int first_error = 0;
 // Xlib ends the program when this returns, so it ends it itself, once the files are kept.
 int OnConnectionLost(Display* /*display*/) {
   if (lost_handler != nullptr) lost_handler();
-  std::fputs("rotolamento: the connection to the display was lost\n", stderr);
-  std::fflush(nullptr);
-  std::_Exit(1);
+  PrintError("the connection to the display was lost");
+  std::_Exit(CheckedExitCode(1));
 }
 
 int OnError(Display* /*display*/, XErrorEvent* event) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "hosts/files/ending_signals.h"
+#include "hosts/files/standard_streams.h"
 #include "hosts/sdl/display_watch.h"
 #include "hosts/sdl/saved_files.h"
 #include "hosts/sdl/sdl_audio.h"
@@ -58,20 +58,22 @@ class SdlHost final : public WindowHost {
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
+  bool FinishRecordings() override {
+    if (recorder_.On()) StopRecording();
+    return !recording_failed_;
+  }
 
   bool OpenDisplay(int /*width*/, int /*height*/) override {
     // One window for the whole run, so that changing mode never makes it flash.
     if (window_) return true;
-    // Before the video starts too: SDL puts back the X error handler it found when it closes
-    // the display, and Xlib's own would end a normal run with exit code 1 for an error on a
-    // request still on its way (one sent to the window just destroyed).
+    // The handlers go in before the display is opened too: the video driver puts back the ones
+    // it found when it lets the display go, and Xlib's own would print the errors of a window
+    // destroyed by another client.
+    host_on_display = this;
     WatchXDisplay(&KeepRecordingOnDisplayLost);
     window_ = SdlWindow::Open();
     if (!window_) return false;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-      host_on_display = this;
-      WatchXDisplay(&KeepRecordingOnDisplayLost);
-    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchXDisplay(&KeepRecordingOnDisplayLost);
     // The device takes a moment to open: better now, beside the first picture, than at the
     // first beep.
     speaker_.Open();
@@ -138,7 +140,8 @@ class SdlHost final : public WindowHost {
   void StartTone(int hz) override { speaker_.Start(hz); }
   void StopTone() override { speaker_.Stop(); }
 
-  void WriteLine(std::string_view text) override { std::cout << Cp437ToUtf8(text) << std::endl; }
+  // A line lost is told at the end, by the exit code.
+  void WriteLine(std::string_view text) override { PrintOut(Cp437ToUtf8(text) + "\n"); }
 
  private:
   // Points pointer events at `taker` for as long as it lives, then at none.
@@ -222,10 +225,10 @@ class SdlHost final : public WindowHost {
     if (signal_number == 0 && x_error == 0) return;
     if (recorder_.On()) StopRecording();
     if (signal_number != 0) {
-      std::cerr << "rotolamento: " << EndingSignalLine(signal_number) << std::endl;
+      PrintError(EndingSignalLine(signal_number));
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
-    std::cerr << "rotolamento: the display refused the window (X error " << x_error << ")" << std::endl;
+    PrintError("the display refused the window (X error " + std::to_string(x_error) + ")");
     throw ProgramEnd{1};
   }
 
@@ -234,10 +237,8 @@ class SdlHost final : public WindowHost {
     if (!recorder_.On()) return;
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-      std::cerr << "rotolamento: "
-                << (stopped.error ? *stopped.error
-                                  : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv")
-                << std::endl;
+      recording_failed_ = recording_failed_ || stopped.error.has_value();
+      PrintError(stopped.error ? *stopped.error : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
     } catch (...) {  // the files are written; only the line could not be made
     }
   }
@@ -251,7 +252,7 @@ class SdlHost final : public WindowHost {
   bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
 
   void Announce(const std::string& message) {
-    std::cerr << "rotolamento: " << message << std::endl;
+    PrintError(message);
     notice_ = message;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
@@ -262,7 +263,10 @@ class SdlHost final : public WindowHost {
     if (!setup_provider_) return;
     std::string text = setup_provider_();
     if (palette_ == PaletteChoice::kProjector) text += std::string(text.empty() ? "" : " ") + "palette=projector";
-    std::cout << text << std::endl;
+    if (!PrintOut(text + "\n")) {
+      Announce(StandardOutputLost().value_or("cannot write the standard output"));
+      return;
+    }
     notice_ = "set-up: " + text;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
@@ -303,6 +307,7 @@ class SdlHost final : public WindowHost {
   void StopRecording() {
     const Recorder::Stopped stopped = recorder_.Stop(NowMs());
     if (stopped.error) {
+      recording_failed_ = true;
       Announce(*stopped.error);
     } else {
       Announce("saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
@@ -462,7 +467,8 @@ class SdlHost final : public WindowHost {
   Uint16 key_mods_ = 0;                     // as of the last key event, in event order
   bool text_from_scancode_ = false;
   Recorder recorder_;
-  std::string recording_base_;         // the names the recording on takes
+  std::string recording_base_;  // the names the recording on takes
+  bool recording_failed_ = false;
   std::string title_ = "Rotolamento";  // as the window has it
   std::string notice_;                 // the last file written, or why it was not
   Clock::time_point notice_until_{};

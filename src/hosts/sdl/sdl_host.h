@@ -32,6 +32,9 @@ class WindowHost : public Host, public TakesRecordingColumns {
   // The set-up on view in its text form, without the palette, which the host adds; held only
   // while the run whose state it reads lives (an empty function lets it go).
   virtual void SetSetupProvider(std::function<std::string()> provider) = 0;
+  // Ends a recording still on, as the end of the run does; false when a recording of the run could
+  // not be written whole (a full disk, a size limit), so that the run does not end as a success.
+  virtual bool FinishRecordings() = 0;
 };
 
 // `counts`, when given, is kept up to date for as long as the host lives; the pictures are

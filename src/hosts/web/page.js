@@ -30,10 +30,11 @@ Module['page'] = (function () {
   // received; shownAt: when the last pictures came; palette: the one the pictures are shown
   // in, 'default' or 'projector'.
   // sound: the state of the sound context ('none' before the first key or click).
+  // series: the seed of the series of exercises on view, -1 outside them.
   // language: the code of the program's table ('it'...; a translation file's name); message: the
   // page's notice of a refused choice, '' for none.
   var state = { waiting: 'loading', keysTaken: 0, pointerTaken: 0, pictures: 0, shownAt: [], focused: true,
-                ended: false, palette: 'default', sound: 'none', language: '', message: '' };
+                ended: false, palette: 'default', sound: 'none', language: '', message: '', series: -1 };
   window.rotolamento = state;
 
   // --- The picture ------------------------------------------------------------------------
@@ -59,6 +60,7 @@ Module['page'] = (function () {
       context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
     }
     state.pictures++;
+    listeners.pictures.forEach(function (listener) { listener(); });
   }
 
   // A frame of the animation is ready: 1 when the host is to show it now. A display shows no
@@ -229,13 +231,17 @@ Module['page'] = (function () {
     return [Math.min(Math.max(x, 0), canvas.width - 1), Math.min(Math.max(y, 0), canvas.height - 1)];
   }
 
+  // A touch that opened the keys and so moved the picture under the finger: it is that and
+  // nothing more, neither for the program nor for a button that came under the finger.
+  var openingTouch = null;
+
   function pointer(event) {
     if (event.pointerType === 'mouse' && event.type === 'pointermove') canvas.classList.remove('typing');
-    var at = canvasPoint(event);  // before the buttons, opening, move the picture
+    var at = canvasPoint(event);
     if (event.type === 'pointerdown') {
       if (firstInput === null) {
         firstInput = event.pointerType;
-        if (firstInput === 'touch') showKeys(true);  // no keyboard, most likely
+        if (firstInput === 'touch' && keyRow.hidden && keysMovePicture()) openingTouch = event.pointerId;
       }
       if (heldPointer !== null || event.button !== 0) return;
       heldPointer = event.pointerId;
@@ -244,18 +250,35 @@ Module['page'] = (function () {
       return;
     }
     if (event.type === 'pointerup' || event.type === 'pointercancel') heldPointer = null;
+    if (openingTouch === event.pointerId) return;
     if (!Module['calledRun'] || state.ended) return;
     if (pointerRoute !== null && pointerRoute(event, at, sendPointer)) return;
     sendPointer(ACTIONS[event.type], at[0], at[1]);
   }
   for (var type in ACTIONS) canvas.addEventListener(type, pointer);
+  window.addEventListener('pointerdown', function () { openingTouch = null; }, true);
+  window.addEventListener('click', function (event) {
+    if (openingTouch === null) return;
+    openingTouch = null;
+    if (event.target === canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, true);
+
+  // Opens the keys for a first touch (no keyboard, most likely): whether that moved the picture.
+  function keysMovePicture() {
+    var before = canvas.getBoundingClientRect();
+    showKeys(true);
+    var after = canvas.getBoundingClientRect();
+    return before.left !== after.left || before.top !== after.top || before.width !== after.width;
+  }
 
   // --- The screen's keys as buttons -------------------------------------------------------
 
   // What the page's other scripts (page_*.js) follow: each list's functions are called with the
   // screen's key labels as they are offered, with the page's texts (and the names of the
   // languages) as they come, and with the host's name buffer once the program has started.
-  var listeners = { offered: [], texts: [], started: [] };
+  var listeners = { offered: [], texts: [], started: [], series: [], pictures: [] };
 
   // The keys of the screen on view, named as its legend names them, under the picture: open
   // by itself when the first input is a touch, or from the bar.
@@ -289,6 +312,14 @@ Module['page'] = (function () {
     keyRow.appendChild(key);
   }
 
+  // A touch screen (the browser's main pointer is a finger) has the keys open from the start, so
+  // that no first touch moves the picture; a keyboard or a mouse first leaves them closed.
+  var coarsePointer = window.matchMedia ? window.matchMedia('(pointer: coarse)') : null;
+  function keysForTouchScreen() {
+    if (firstInput === null && coarsePointer !== null && coarsePointer.matches && keyRow.hidden) showKeys(true);
+  }
+  if (coarsePointer !== null && coarsePointer.addEventListener) coarsePointer.addEventListener('change', keysForTouchScreen);
+
   function showKeys(shown) {
     keyRow.hidden = !shown;
     restartButton.hidden = !state.ended || shown;  // the keys have their own when they are open
@@ -302,7 +333,9 @@ Module['page'] = (function () {
     var focused = document.hasFocus() && document.activeElement === canvas;
     state.focused = focused;
     if (!focused) taken = {};  // a key released elsewhere never comes back as a keyup here
-    stage.classList.toggle('unfocused', !focused && !state.ended);
+    // A panel open over the page (help) has the keyboard: no notice peeks out from under it.
+    var panelOpen = document.querySelector('dialog[open]') !== null;
+    stage.classList.toggle('unfocused', !focused && !state.ended && !panelOpen);
     if (!state.ended) noticeText.textContent = focused ? '' : TEXT.dimmed;
     else noticeText.textContent = TEXT.ended;
   }
@@ -403,11 +436,13 @@ Module['page'] = (function () {
     }
   }
 
-  // A notice over the picture, until it is closed or another choice is made.
-  function showMessage(text) {
+  // A notice over the picture, until it is closed or another choice is made; `done`: it tells of
+  // something done (a copy), not of a refusal.
+  function showMessage(text, done) {
     state.message = text;
     messageText.textContent = text;
     message.hidden = text === '';
+    message.classList.toggle('done', done === true);
   }
   var pendingMessage = null;  // a notice that waits for the program's texts
 
@@ -480,6 +515,7 @@ Module['page'] = (function () {
   Module['printErr'] = function (text) { console.warn(text); };
 
   fitPicture();
+  keysForTouchScreen();
   canvas.focus();
   showFocus();
 
@@ -488,6 +524,10 @@ Module['page'] = (function () {
     keysTaken: function (count) { state.keysTaken += count; },
     pointerTaken: function (count) { state.pointerTaken += count; },
     offerKeys: offerKeys, useTexts: useTexts, longestKeys: fit.longestKeys,
+    exerciseSeries: function (seed) {
+      state.series = seed;
+      listeners.series.forEach(function (listener) { listener(seed); });
+    },
     projector: function () { return state.palette === 'projector'; },
     consoleLine: consoleLine, programEnded: programEnded, takeRestart: takeRestart, speaker: speaker,
     // For the page's other parts (page_*.js): the texts as they come, the screen's keys as they

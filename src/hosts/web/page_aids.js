@@ -27,6 +27,19 @@ Module['pageAids'] = (function () {
     state.reading = line;
     state.readings++;
     reading.textContent = line;
+    showReading();
+  }
+
+  // Where the picture's 8-row letters come out under MIN_TEXT_PX (a phone upright), the same
+  // words stand in the page's own letters in the room above it.
+  var MIN_TEXT_PX = 9, GLYPH_ROWS = 8, PICTURE_ROWS = 350, MIN_ROOM_PX = 40;
+  var readingView = document.getElementById('reading-view');
+  function showReading() {
+    var small = (canvas.offsetHeight * GLYPH_ROWS) / PICTURE_ROWS < MIN_TEXT_PX;
+    var room = canvas.offsetTop - 16;
+    readingView.hidden = !small || state.reading === '' || room < MIN_ROOM_PX;
+    readingView.style.maxHeight = room + 'px';
+    readingView.textContent = state.reading;
   }
 
   // --- The chooser's cursor ----------------------------------------------------------------
@@ -60,7 +73,10 @@ Module['pageAids'] = (function () {
     var shownAt = mark.getBoundingClientRect();
     state.cursorMark = { left: shownAt.left, top: shownAt.top, width: shownAt.width, height: shownAt.height };
   }
-  new MutationObserver(placeMark).observe(canvas, { attributes: true, attributeFilter: ['style', 'width', 'height'] });
+  new MutationObserver(function () {
+    placeMark();
+    showReading();
+  }).observe(canvas, { attributes: true, attributeFilter: ['style', 'width', 'height'] });
 
   function showCursor(spot) {
     cursor = spot;
@@ -124,9 +140,36 @@ Module['pageAids'] = (function () {
     });
   }
 
+  // Every screen's keys, under the panel's own: the table the program's documentation has, in
+  // the page itself, which travels with it.
+  function fillTable() {
+    var table = document.getElementById('help-table');
+    table.textContent = '';
+    var list = null;
+    UTF8ToString(Module['_rotolamento_key_table']()).split('\n').forEach(function (line) {
+      if (line === '') return;
+      var at = line.indexOf('\t');
+      if (at === 0) {
+        var heading = document.createElement('h3');
+        heading.textContent = line.slice(1);
+        list = document.createElement('dl');
+        table.appendChild(heading);
+        table.appendChild(list);
+        return;
+      }
+      var term = document.createElement('dt');
+      term.textContent = line.slice(0, at);
+      var words = document.createElement('dd');
+      words.textContent = line.slice(at + 1);
+      list.appendChild(term);
+      list.appendChild(words);
+    });
+  }
+
   function openHelp() {
     closeMenu();
     fillHelp();
+    if (Module['calledRun']) fillTable();
     panel.classList.toggle('projector', state.palette === 'projector');
     if (typeof panel.showModal === 'function') panel.showModal();
     else panel.setAttribute('open', '');
@@ -144,7 +187,7 @@ Module['pageAids'] = (function () {
   document.getElementById('help-close').addEventListener('click', closeHelp);
 
   // While the panel is open every key is its own: Esc closes it, Tab and Enter work its
-  // buttons and link, and none reaches the program.
+  // buttons and the key table, and none reaches the program.
   base.guardKeys(function (event) {
     if (!panel.open) return false;
     if (event.key === 'Escape' && event.type === 'keydown') {
@@ -174,6 +217,7 @@ Module['pageAids'] = (function () {
   var more = document.getElementById('more');
   var menu = document.getElementById('more-items');
   var page = document.getElementById('page');
+  var controls = document.getElementById('controls');
   var barWatch = new MutationObserver(layOutBar);
 
   function barItems() {
@@ -212,13 +256,14 @@ Module['pageAids'] = (function () {
     var items = barItems().sort(function (a, b) { return order(a) - order(b); });
     items.forEach(function (item) { bar.insertBefore(item, more); });
     var moved = [];
+    var visible = items.filter(shown);
+    var alwaysInMenu = Array.prototype.some.call(menu.children, shown);
+    var leaving = visible.slice().sort(function (a, b) { return rank(a) - rank(b) || order(b) - order(a); });
     if (!page.classList.contains('side')) {
       var style = getComputedStyle(bar);
       var gap = parseFloat(style.columnGap) || 0;
       var room = bar.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      var visible = items.filter(shown);
       var widths = visible.map(narrowest);
-      var alwaysInMenu = Array.prototype.some.call(menu.children, shown);
       var need = function () {
         var total = 0, count = 0;
         visible.forEach(function (item, i) {
@@ -227,24 +272,41 @@ Module['pageAids'] = (function () {
         if (alwaysInMenu || moved.length > 0) { total += MIN_ITEM_PX; count++; }
         return total + gap * Math.max(count - 1, 0);
       };
-      var leaving = visible.slice().sort(function (a, b) { return rank(a) - rank(b) || order(b) - order(a); });
       while (need() > room && moved.length < leaving.length) moved.push(leaving[moved.length]);
-      moved.sort(function (a, b) { return order(b) - order(a); });
-      moved.forEach(function (item) { menu.insertBefore(item, menu.firstChild); });
+    } else {
+      // Beside the picture the bar wraps: items go while the column is taller than the page.
+      more.hidden = !alwaysInMenu;
+      var overflows = function () { return controls.scrollHeight > controls.clientHeight; };
+      while (overflows() && moved.length < leaving.length) {
+        more.hidden = false;
+        if (!overflows()) break;
+        menu.appendChild(leaving[moved.length]);
+        moved.push(leaving[moved.length]);
+      }
     }
+    moved.sort(function (a, b) { return order(b) - order(a); });
+    moved.forEach(function (item) { menu.insertBefore(item, menu.firstChild); });
     state.barMenu = moved.map(function (item) { return item.id; });
     more.hidden = !Array.prototype.some.call(menu.children, shown);
     if (more.hidden) closeMenu();
     barWatch.observe(bar, { childList: true, subtree: true, attributes: true, attributeFilter: ['hidden'] });
   }
 
+  // Opens above "more" (below it in the top half of the screen), in as many columns as the room
+  // there needs, so that every item is on the screen without scrolling.
+  var MENU_ROW_PX = MIN_ITEM_PX + 4, MENU_PADDING_PX = 14;
   function openMenu() {
     menu.hidden = false;
     more.setAttribute('aria-expanded', 'true');
     var button = more.getBoundingClientRect();
+    var above = button.top > innerHeight / 2;
+    var room = (above ? button.top : innerHeight - button.bottom) - 8;
+    var items = Array.prototype.filter.call(menu.children, shown).length;
+    var rows = Math.max(1, Math.min(items, Math.floor((room - MENU_PADDING_PX + 4) / MENU_ROW_PX)));
+    menu.style.gridTemplateRows = 'repeat(' + rows + ', auto)';
     var box = menu.getBoundingClientRect();
     var left = Math.max(4, Math.min(button.right - box.width, innerWidth - box.width - 4));
-    var top = button.top > innerHeight / 2 ? button.top - box.height - 4 : button.bottom + 4;
+    var top = above ? button.top - box.height - 4 : button.bottom + 4;
     menu.style.left = left + 'px';
     menu.style.top = Math.max(4, top) + 'px';
   }
@@ -281,6 +343,10 @@ Module['pageAids'] = (function () {
   });
 
   window.addEventListener('resize', layOutBar);
+  // The keys share the side column with the bar: the bar's room changes with theirs.
+  new MutationObserver(function () {
+    if (page.classList.contains('side')) layOutBar();
+  }).observe(document.getElementById('keys'), { childList: true, attributes: true, attributeFilter: ['hidden', 'style'] });
   document.addEventListener('fullscreenchange', function () {
     closeMenu();
     layOutBar();

@@ -58,11 +58,15 @@
     field.focus();
     field.select();
   }
-  function copy(text) {
+  // The confirmation, whole, in the notice over the picture: it goes by itself after a while.
+  var CONFIRMATION_MS = 8000;
+  function copy(text, notice) {
     if (text === '') return;
     function copied() {
       page.state.copied = text;
-      page.consoleLine(TEXT.copied + ' ' + text);
+      var shown = (notice || TEXT.copied) + '\n' + text;
+      page.showMessage(shown, true);
+      setTimeout(function () { if (page.state.message === shown) page.showMessage(''); }, CONFIRMATION_MS);
       page.canvas.focus();
     }
     try {
@@ -73,9 +77,20 @@
     } catch (e) { /* no clipboard here */ }
     copyByHand(text);
   }
+  // The address of the series on view, or of the set-up. An address of a page opened from a
+  // file opens nothing elsewhere: the text to give the page on a server is copied instead.
+  function seriesAddress(seed) {
+    var url = new URL(location.href);
+    url.hash = '';
+    url.searchParams.set('exercise', String(seed));
+    return url.href;
+  }
   function copyLink() {
-    var text = setupOnView();
-    if (text !== '') copy(addressOf(text));
+    var series = page.state.series;
+    var text = series >= 0 ? 'exercise=' + series : setupOnView();
+    if (text === '') return;
+    if (location.protocol === 'file:') copy(text, TEXT.linkNeedsServer);
+    else copy(series >= 0 ? seriesAddress(series) : addressOf(text));
   }
   function copySetup() { copy(setupOnView()); }
   page.setupKey = copySetup;  // Shift+F9, as in the window
@@ -118,7 +133,10 @@
   var offerKeys = page.offerKeys;
   page.offerKeys = function (labels) {
     offerKeys(labels);
-    copyLinkButton.hidden = copySetupButton.hidden = setupOnView() === '';
+    // A series of exercises has a link of its own, and no set-up.
+    var series = page.state.series >= 0;
+    copySetupButton.hidden = series || setupOnView() === '';
+    copyLinkButton.hidden = !series && copySetupButton.hidden;
   };
 
   var useTexts = page.useTexts;
@@ -136,6 +154,19 @@
       refused = null;
     }
   };
+
+  // A set-up put in the address of the open page starts the program anew in it.
+  window.addEventListener('hashchange', function () {
+    var asked = setupInAddress();
+    if (asked === null || !Module['calledRun']) return;
+    var problem = chooseSetup(asked);
+    if (problem !== '') {
+      page.showMessage(TEXT.setupRefused + ' ' + problem);
+      return;
+    }
+    page.showMessage('');
+    page.startAnew();
+  });
 
   // The address's set-up, for the first start; the language it may name wins over the rest.
   var initialized = Module['onRuntimeInitialized'];

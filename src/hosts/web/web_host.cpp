@@ -36,6 +36,7 @@ void rotolamento_offer_help(const char* lines);
 void rotolamento_read_aloud(const char* line);
 void rotolamento_show_cursor(int x, int y, int width, int height);
 void rotolamento_time_controls(int shown);
+void rotolamento_exercise_series(int seed);
 }
 
 namespace rotolamento {
@@ -241,9 +242,9 @@ void WebHost::WaitForKey(KeyboardBuffer& keys) {
 }
 
 void WebHost::WaitForKeyOrPointer(KeyboardBuffer& keys, PointerQueue& pointer) {
-  ShowIfChanged();
   Pointer().taken = true;
   for (;;) {
+    ShowIfChanged();  // again after every wake-up, as WaitForKey does
     TakeTypedKeys(keys);
     TakePointer(pointer);
     if (keys.CharacterWaiting() || !pointer.Empty()) break;
@@ -304,11 +305,14 @@ constexpr PageText kPageTexts[] = {
     {"stepForward", TextId::kPageStepForward},
     {"downloadData", TextId::kPageDownloadData},
     {"dataFile", TextId::kPageDataFile},
+    {"downloadSheet", TextId::kPageDownloadSheet},
+    {"sheetFile", TextId::kPageSheetFile},
     {"examples", TextId::kPageExamples},
     {"copyLink", TextId::kPageCopyLink},
     {"copySetup", TextId::kPageCopySetup},
     {"copied", TextId::kPageCopied},
     {"copyByHand", TextId::kPageCopyByHand},
+    {"linkNeedsServer", TextId::kPageLinkNeedsServer},
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
 };
@@ -340,6 +344,11 @@ void WebHost::OfferKeys(OfferedKeys keys) {
 }
 
 void WebHost::ReadAloud(std::string_view line) { rotolamento_read_aloud(std::string(line).c_str()); }
+
+// The seed, or -1 for none: seeds go up to 999999.
+void WebHost::ShowExerciseSeries(std::optional<std::uint32_t> seed) {
+  rotolamento_exercise_series(seed ? static_cast<int>(*seed) : -1);
+}
 
 // In canvas pixels (the canvas is 480 rows high in both modes), or a width of 0 for none.
 void WebHost::ShowCursor(std::optional<CursorSpot> spot) {

@@ -45,6 +45,7 @@ class WebHost final : public Host {
   void UseTexts(const TextTable& texts) override;
   void ReadAloud(std::string_view line) override;
   void ShowCursor(std::optional<CursorSpot> spot) override;
+  void ShowExerciseSeries(std::optional<std::uint32_t> seed) override;
 
   // The screens with time buttons, for the runs to come; the others hide them.
   static void UseTimeControls(std::vector<TimeControls> screens);

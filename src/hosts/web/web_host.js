@@ -52,6 +52,10 @@ mergeInto(LibraryManager.library, {
   rotolamento_time_controls: function (shown) {
     Module['pageTime'].show(shown);
   },
+  // The series of exercises on view, its seed (-1 for none).
+  rotolamento_exercise_series: function (seed) {
+    Module['page'].exerciseSeries(seed);
+  },
   rotolamento_longest_keys: function (labels) {
     Module['page'].longestKeys(UTF8ToString(labels));
   },

@@ -7,6 +7,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "shell/command_line.h"
+#include "text/utf8.h"
 
 namespace rotolamento {
 namespace {
@@ -109,6 +110,12 @@ TEST(KeyScript, FiguresAndRecordings) {
   EXPECT_EQ(std::get<ScriptRecord>(items[7].action).name, "ends");
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 // A token in a message is shown exactly but harmlessly: no byte reaches the terminal raw, and a
 // long one is cut.
 TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
@@ -121,7 +128,13 @@ TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
       {"\x1b[31mred", "\\x1b[31mred"},
       {std::string("a\0b", 3), "a\\x00b"},
       {"\x1b[2J\x07", "\\x1b[2J\\x07"},
-      {"caff\xc3\xa8", "caff\\xc3\\xa8"},
+      {"caff\xc3\xa8", "caff\xc3\xa8"},  // a letter of another script as it is
+      {"caff\xc3", "caff\\xc3"},         // not UTF-8: the byte
+      {"a\xe2\x80\xae"
+       "b",
+       "a\\u202eb"},                                                    // a bidirectional override
+      {"a\xc2\x85\xe2\x80\x8b\xef\xbb\xbf", "a\\u0085\\u200b\\ufeff"},  // a C1 control, invisible ones
+      {Repeated("\xc3\xa8", 70), Repeated("\xc3\xa8", 57) + "..."},     // cut by characters, not bytes
       {"back\\slash", "back\\\\slash"},
       {"\x7f", "\\x7f"},
       {sixty, sixty},
@@ -136,8 +149,10 @@ TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
     } catch (const KeyScriptError& e) {
       const std::string expected = "bad key token '" + c.shown + "': ";
       EXPECT_EQ(e.message.substr(0, expected.size()), expected);
-      EXPECT_LE(c.shown.size(), 60u);
-      for (const char ch : e.message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << c.shown;
+      const auto characters = DecodeUtf8(e.message);
+      ASSERT_TRUE(characters.has_value()) << c.shown;
+      EXPECT_LE(DecodeUtf8(c.shown)->size(), 60u);
+      for (const char32_t ch : *characters) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f && ch != 0x202e) << c.shown;
     }
   }
   try {

@@ -28,41 +28,84 @@ void ChildProcess::Signal(int signal_number) const {
   if (pid_ > 0) ::kill(pid_, signal_number);
 }
 
+namespace {
+
+// An environment, argv and their pointers for posix_spawn, kept alive together.
+struct SpawnArgs {
+  std::vector<std::string> environment;
+  std::vector<std::string> args;
+  std::vector<char*> env_pointers;
+  std::vector<char*> arg_pointers;
+  SpawnArgs(const std::vector<std::string>& argv, const std::vector<EnvChange>& env) : args(argv) {
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string entry = *e;
+      bool changed = false;
+      for (const auto& [name, value] : env) changed = changed || entry.rfind(name + "=", 0) == 0;
+      if (!changed) environment.push_back(entry);
+    }
+    for (const auto& [name, value] : env) {
+      if (value) environment.push_back(name + "=" + *value);
+    }
+    for (auto& entry : environment) env_pointers.push_back(entry.data());
+    env_pointers.push_back(nullptr);
+    for (auto& arg : args) arg_pointers.push_back(arg.data());
+    arg_pointers.push_back(nullptr);
+  }
+};
+
+}  // namespace
+
 ChildProcess ChildProcess::Start(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
                                  const std::string& output_path, const std::string& working_dir) {
-  std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    bool changed = false;
-    for (const auto& [name, value] : env) changed = changed || entry.rfind(name + "=", 0) == 0;
-    if (!changed) environment.push_back(entry);
-  }
-  for (const auto& [name, value] : env) {
-    if (value) environment.push_back(name + "=" + *value);
-  }
-  std::vector<char*> env_pointers;
-  env_pointers.reserve(environment.size() + 1);
-  for (auto& entry : environment) env_pointers.push_back(entry.data());
-  env_pointers.push_back(nullptr);
-  std::vector<std::string> args = argv;
-  std::vector<char*> arg_pointers;
-  arg_pointers.reserve(args.size() + 1);
-  for (auto& arg : args) arg_pointers.push_back(arg.data());
-  arg_pointers.push_back(nullptr);
+  const ChildStream streams[3] = {ChildStream::File("/dev/null"), ChildStream::File(output_path),
+                                  ChildStream::File(output_path + ".err")};
+  return StartWithStreams(argv, env, streams, working_dir);
+}
 
+ChildProcess ChildProcess::StartWithStreams(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
+                                            const ChildStream (&streams)[3], const std::string& working_dir) {
+  SpawnArgs spawn(argv, env);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const std::string error_path = output_path + ".err";
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<int> parent_ends;
+  for (int fd = 0; fd < 3; ++fd) {
+    const ChildStream& stream = streams[fd];
+    switch (stream.kind) {
+      case ChildStream::Kind::kFile:
+        posix_spawn_file_actions_addopen(&actions, fd, stream.path.c_str(),
+                                         fd == 0 ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        break;
+      case ChildStream::Kind::kClosed: posix_spawn_file_actions_addclose(&actions, fd); break;
+      case ChildStream::Kind::kReaderGone: {
+        int ends[2];
+        if (pipe(ends) != 0) break;
+        close(ends[0]);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], fd);
+        posix_spawn_file_actions_addclose(&actions, ends[1]);
+        parent_ends.push_back(ends[1]);
+        break;
+      }
+    }
+  }
   if (!working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
+  // The child starts with the signals at their defaults, whatever the test runner does with them.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   ChildProcess child;
   pid_t pid = -1;
-  if (posix_spawnp(&pid, arg_pointers[0], &actions, nullptr, arg_pointers.data(), env_pointers.data()) == 0) {
+  if (posix_spawnp(&pid, spawn.arg_pointers[0], &actions, &attributes, spawn.arg_pointers.data(),
+                   spawn.env_pointers.data()) == 0) {
     child.pid_ = pid;
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  for (const int end : parent_ends) close(end);
   return child;
 }
 

@@ -15,6 +15,17 @@ namespace rotolamento::testing {
 // An environment change for a child: a variable set to a value, or removed (nullopt).
 using EnvChange = std::pair<std::string, std::optional<std::string>>;
 
+// What one of a child's standard streams is: a file (for writing, made empty; for reading, as it
+// is), closed, or a pipe whose reader has gone.
+struct ChildStream {
+  enum class Kind { kFile, kClosed, kReaderGone };
+  Kind kind = Kind::kFile;
+  std::string path;
+  static ChildStream File(std::string path) { return {Kind::kFile, std::move(path)}; }
+  static ChildStream Closed() { return {Kind::kClosed, {}}; }
+  static ChildStream ReaderGone() { return {Kind::kReaderGone, {}}; }
+};
+
 class ChildProcess {
  public:
   ChildProcess() = default;
@@ -28,6 +39,10 @@ class ChildProcess {
   // be started. It runs in `working_dir` when one is given.
   static ChildProcess Start(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
                             const std::string& output_path, const std::string& working_dir = "");
+
+  // The same with each of fds 0, 1 and 2 as given; SIGPIPE and SIGXFSZ as a shell leaves them.
+  static ChildProcess StartWithStreams(const std::vector<std::string>& argv, const std::vector<EnvChange>& env,
+                                       const ChildStream (&streams)[3], const std::string& working_dir = "");
 
   bool Running() const { return pid_ > 0; }
   // The exit code (-1 for a signal) once it has ended, or nothing if it is still running

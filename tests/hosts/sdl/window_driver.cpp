@@ -192,11 +192,22 @@ std::string WindowRun::StartProgram(std::vector<EnvChange> env, std::vector<std:
   }
   args.insert(args.begin(), ROTOLAMENTO_PROGRAM);
   program_ = ChildProcess::Start(args, env, Output(), working_dir);
+  return FindWindow();
+}
+
+std::string WindowRun::FindWindow() {
   window_ = "";
   if (!program_.Running()) return "";
   const auto found = RunCommand(X11("xdotool search --sync --name '^Rotolamento$'"), 10s);
   if (found) window_ = found->substr(0, found->find('\n'));
   return window_;
+}
+
+std::filesystem::path WindowRun::FreshRunFolder() const {
+  const auto run = dir_ / "run";
+  std::filesystem::remove_all(run);
+  std::filesystem::create_directories(run);
+  return run;
 }
 
 // The program may be gone before a key's release reaches the window, so xdotool's own

@@ -64,7 +64,11 @@ class WindowRun : public ::testing::Test {
   // checked) and finds its window: window_, "" when there is none.
   std::string StartProgram(std::vector<EnvChange> env, std::vector<std::string> args = {},
                            const std::string& working_dir = "");
+  // The window of program_, started some other way: window_, "" when there is none.
+  std::string FindWindow();
   std::string Output() const { return (dir_ / "program.out").string(); }
+  // An empty folder for a run's files.
+  std::filesystem::path FreshRunFolder() const;
 
   // Sends `key` (xdotool's name, one key or combination) to the window, then waits for
   // `awaited`: its last answer.

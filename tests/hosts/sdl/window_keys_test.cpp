@@ -210,9 +210,7 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto run = dir_ / "run";
-    std::filesystem::remove_all(run);
-    std::filesystem::create_directories(run);
+    const auto run = FreshRunFolder();
     ASSERT_NE(StartProgram(WindowEnvironment(display_), {}, run.string()), "") << testing::ReadFile(Output() + ".err");
     ASSERT_EQ(Await(Shows(TitleScreen())), "");
     ASSERT_EQ(Press("shift+F12", Named("recording")), "");
@@ -220,16 +218,88 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
     std::this_thread::sleep_for(1000ms);  // a second of recording
     c.end();
     EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
-    const std::string err = testing::ReadFile(Output() + ".err");
-    EXPECT_NE(err.find("rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n" + std::string(c.line)),
-              std::string::npos)
-        << err;
+    // The program's own lines alone: none of Xlib's about the window gone.
+    EXPECT_EQ(testing::ReadFile(Output() + ".err"),
+              "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n" + std::string(c.line));
     const std::string file = testing::ReadFile((run / "rotolamento-001.gif").string());
     const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
     ASSERT_TRUE(gif.has_value());
     EXPECT_GE(gif->frames.size(), 2u);
     EXPECT_GE(testing::CsvRows(testing::ReadFile((run / "rotolamento-001.csv").string())).size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(run / "rotolamento-001.gif.partial"));
+  }
+}
+
+// The streams around the window failing while it records: a closed stream is never taken by the
+// display's connection, a lost line or a recording cut short by a size limit ends the run with exit
+// code 1 and a line saying why, and every file finished decodes.
+TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
+  using testing::ChildStream;
+  const std::string saved = "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n";
+  const std::string lost = "rotolamento: cannot write the standard output: ";
+  const std::string cut =
+      "rotolamento: cannot write rotolamento-001.gif: File too large; what was recorded before is kept in "
+      "rotolamento-001.gif.partial and rotolamento-001.csv.partial\n";
+  struct Case {
+    const char* what;
+    int stream;  // the one changed
+    ChildStream as;
+    bool print_setup;  // Shift+F9 while recording
+    long size_limit;   // bytes, or 0
+    int exit_code;
+    std::string err;
+    std::string out;
+  };
+  const std::string ended = "tesina terminata.\n";
+  const Case cases[] = {
+      {"stdin closed", 0, ChildStream::Closed(), false, 0, 0, saved, ended},
+      {"stdout closed", 1, ChildStream::Closed(), false, 0, 1, saved + lost + "Bad file descriptor\n", ""},
+      {"stderr closed", 2, ChildStream::Closed(), false, 0, 1, "", ended},
+      {"the reader gone", 1, ChildStream::ReaderGone(), true, 0, 1,
+       lost + "Broken pipe\n" + saved + lost + "Broken pipe\n", ""},
+      {"a full device", 1, ChildStream::File("/dev/full"), true, 0, 1,
+       lost + "No space left on device\n" + saved + lost + "No space left on device\n", ""},
+      {"a file-size limit", 1, ChildStream::File(Output()), false, 20000, 1, cut, ended},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto run = FreshRunFolder();
+    const std::string out = Output();
+    const std::string err = (dir_ / "program.err").string();
+    ChildStream streams[3] = {ChildStream::File("/dev/null"), ChildStream::File(out), ChildStream::File(err)};
+    streams[c.stream] = c.as;
+    std::vector<std::string> argv;
+    if (c.size_limit > 0) argv = {"prlimit", "--fsize=" + std::to_string(c.size_limit)};
+    argv.emplace_back(ROTOLAMENTO_PROGRAM);
+    for (const std::string& path : {out, err}) std::filesystem::remove(path);
+    program_ = ChildProcess::StartWithStreams(argv, WindowEnvironment(display_), streams, run.string());
+    ASSERT_NE(FindWindow(), "") << testing::ReadFile(err);
+    ASSERT_EQ(Await(Shows(TitleScreen())), "");
+    ASSERT_EQ(Press("shift+F12", Named("recording")), "");
+    // The velocity entry, then the still picture, each recorded a while.
+    ASSERT_EQ(Press("e", Shows(VelocityEntryFaults)), "");
+    std::this_thread::sleep_for(700ms);
+    ASSERT_EQ(Press("Return", Shows(Animation(false))), "");
+    std::this_thread::sleep_for(700ms);
+    if (c.print_setup) EXPECT_EQ(Press("shift+F9", Named("cannot write the standard output")), "");
+    ASSERT_EQ(Press("Escape", Shows(TitleScreen())), "");
+    testing::RunCommand(X11("xdotool key --window " + window_ + " u 2>/dev/null"), 10s);
+    EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
+    EXPECT_EQ(testing::ReadFile(err), c.err);
+    if (c.stream != 1 || c.size_limit > 0) {
+      EXPECT_EQ(testing::ReadFile(out), c.out);
+    }
+    const bool partial = c.size_limit > 0;
+    std::string file =
+        testing::ReadFile((run / (partial ? "rotolamento-001.gif.partial" : "rotolamento-001.gif")).string());
+    if (partial) file.push_back(0x3B);  // the trailer a player supplies
+    const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
+    ASSERT_TRUE(gif.has_value());
+    EXPECT_GE(gif->frames.size(), 2u);
+    const auto rows = testing::CsvRows(
+        testing::ReadFile((run / (partial ? "rotolamento-001.csv.partial" : "rotolamento-001.csv")).string()));
+    ASSERT_GE(rows.size(), 3u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
   }
 }
 
