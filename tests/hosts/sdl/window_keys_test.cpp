@@ -281,7 +281,9 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
     std::this_thread::sleep_for(700ms);
     ASSERT_EQ(Press("Return", Shows(Animation(false))), "");
     std::this_thread::sleep_for(700ms);
-    if (c.print_setup) EXPECT_EQ(Press("shift+F9", Named("cannot write the standard output")), "");
+    if (c.print_setup) {
+      EXPECT_EQ(Press("shift+F9", Named("cannot write the standard output")), "");
+    }
     ASSERT_EQ(Press("Escape", Shows(TitleScreen())), "");
     testing::RunCommand(X11("xdotool key --window " + window_ + " u 2>/dev/null"), 10s);
     EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
