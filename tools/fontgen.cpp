@@ -193,8 +193,52 @@ std::vector<JhfGlyph> LoadHershey(const std::string& path) {
   return glyphs;
 }
 
-// Accent marks in Hershey units around x 0, for a small letter (above its x-height); a capital
-// takes them 4 units higher, above its cap height.
+// The console font draws its accented capitals small, to keep their marks inside the cell. The
+// capitals the languages write are made whole instead, each under the mark of its small letter
+// lifted above the cell, one blank row between them.
+struct CapitalWithMark {
+  std::uint8_t code;  // code page 437
+  char capital;
+  std::uint8_t small;  // the small letter with the same mark
+  char small_base;
+};
+constexpr CapitalWithMark kCapitalsWithMarks[] = {
+    {0x8E, 'A', 0x84, 'a'}, {0x8F, 'A', 0x86, 'a'}, {0x90, 'E', 0x82, 'e'},
+    {0x99, 'O', 0x94, 'o'}, {0x9A, 'U', 0x81, 'u'}, {0xA5, 'N', 0xA4, 'n'},
+};
+
+using Bitmap8x8 = std::array<std::array<std::uint8_t, 8>, 256>;
+using Above8x8 = std::array<std::array<std::uint8_t, 3>, 256>;
+
+Above8x8 WholeCapitals(Bitmap8x8& bitmap) {
+  Above8x8 above{};
+  for (const CapitalWithMark& c : kCapitalsWithMarks) {
+    const auto& small = bitmap[c.small];
+    const auto& base = bitmap[static_cast<std::uint8_t>(c.small_base)];
+    std::size_t first_ink = 0;  // of the small letter without its mark
+    while (first_ink < 8 && base[first_ink] == 0) ++first_ink;
+    std::vector<std::uint8_t> mark;
+    for (std::size_t row = 0; row < first_ink; ++row) {
+      if (small[row] != 0) mark.resize(row + 1);
+    }
+    for (std::size_t row = 0; row < mark.size(); ++row) mark[row] = small[row];
+    if (mark.empty() || mark.size() > 2) throw std::runtime_error("no mark of two rows at most over a small letter");
+    const std::size_t start = 2 - mark.size();  // the last row of the mark just over the blank one
+    for (std::size_t row = 0; row < mark.size(); ++row) above[c.code][start + row] = mark[row];
+    bitmap[c.code] = bitmap[static_cast<std::uint8_t>(c.capital)];
+  }
+  return above;
+}
+
+// Accent marks in Hershey units around x 0, for a small letter (above its x-height), each lifted
+// so that a blank row parts it from its letter at every size the screens draw that font in: the
+// small font's few pixels need the marks higher.
+struct MarkLifts {
+  int small;
+  int capital;
+};
+constexpr MarkLifts kTriplexLifts{0, -6};
+constexpr MarkLifts kSmallFontLifts{-4, -9};
 enum class Accent { kAcute, kGrave, kCircumflex, kDiaeresis, kTilde, kRing, kCedilla };
 
 std::vector<std::pair<int, int>> AccentStrokes(Accent accent) {
@@ -233,7 +277,7 @@ constexpr Composed kComposed[] = {
     {165, 'N', Accent::kTilde},
 };
 
-JhfGlyph WithAccent(const JhfGlyph& base, char letter, Accent accent) {
+JhfGlyph WithAccent(const JhfGlyph& base, char letter, Accent accent, MarkLifts lifts) {
   JhfGlyph g;
   g.left = base.left;
   g.right = base.right;
@@ -261,7 +305,7 @@ JhfGlyph WithAccent(const JhfGlyph& base, char letter, Accent accent) {
   flush();
   const int centre = (lo + hi) / 2;
   const bool capital = letter >= 'A' && letter <= 'Z';
-  const int lift = capital && accent != Accent::kCedilla ? -4 : 0;
+  const int lift = accent == Accent::kCedilla ? 0 : capital ? lifts.capital : lifts.small;
   g.points.emplace_back(kPenUp, kPenUp);
   for (auto [x, y] : AccentStrokes(accent)) {
     g.points.emplace_back(x == kPenUp ? kPenUp : x + centre, x == kPenUp ? kPenUp : y + lift);
@@ -282,11 +326,11 @@ JhfGlyph SharpS(const JhfGlyph& s) {
 // Code page 437 from 32 to 255: ASCII as the font draws it, the accented letters made from
 // their base letters, the inverted marks of Spanish turned from the upright ones; the rest
 // empty.
-std::vector<JhfGlyph> CodePageGlyphs(const std::vector<JhfGlyph>& ascii) {
+std::vector<JhfGlyph> CodePageGlyphs(const std::vector<JhfGlyph>& ascii, MarkLifts lifts) {
   std::vector<JhfGlyph> glyphs(224);
   std::copy(ascii.begin(), ascii.end(), glyphs.begin());
   auto of = [&](char c) -> const JhfGlyph& { return ascii[static_cast<std::size_t>(c - 32)]; };
-  for (const Composed& c : kComposed) glyphs[c.code - 32u] = WithAccent(of(c.base), c.base, c.accent);
+  for (const Composed& c : kComposed) glyphs[c.code - 32u] = WithAccent(of(c.base), c.base, c.accent, lifts);
   glyphs[225 - 32] = SharpS(of('s'));
   for (const auto& [code, upright] : {std::pair<int, char>{168, '?'}, {173, '!'}}) {
     JhfGlyph turned = of(upright);
@@ -341,9 +385,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto bitmap = LoadConsoleFont(argv[1]);
-    const auto triplex = CodePageGlyphs(LoadHershey(argv[2]));
-    const auto small = CodePageGlyphs(LoadHershey(argv[3]));
+    auto bitmap = LoadConsoleFont(argv[1]);
+    const Above8x8 above = WholeCapitals(bitmap);
+    const auto triplex = CodePageGlyphs(LoadHershey(argv[2]), kTriplexLifts);
+    const auto small = CodePageGlyphs(LoadHershey(argv[3]), kSmallFontLifts);
     std::ostringstream out;
     out << "// Generated by tools/fontgen from " << argv[1] << ", " << argv[2] << " and " << argv[3]
         << ". Do not edit.\n#include \"platform/font_data.h\"\n\nnamespace rotolamento::font_data {\n\n"
@@ -351,6 +396,12 @@ int main(int argc, char** argv) {
     for (const auto& glyph : bitmap) {
       out << "    {{";
       for (std::uint8_t row : glyph) out << static_cast<int>(row) << ",";
+      out << "}},\n";
+    }
+    out << "}};\n\nconst std::array<std::array<std::uint8_t, kRowsAbove8x8>, 256> kBitmap8x8Above = {{\n";
+    for (const auto& rows : above) {
+      out << "    {{";
+      for (std::uint8_t row : rows) out << static_cast<int>(row) << ",";
       out << "}},\n";
     }
     out << "}};\n\nnamespace {\n";

@@ -23,24 +23,6 @@ constexpr int kHintY = 38;
 constexpr int kVerdictY = 52;
 constexpr int kWhyY = 64;
 
-int VerdictColour(Verdict v) {
-  switch (v) {
-    case Verdict::kRight: return kLightGreen;
-    case Verdict::kClose: return kYellow;
-    case Verdict::kWrong: return kLightRed;
-  }
-  return kWhite;
-}
-
-TextId VerdictWords(Verdict v) {
-  switch (v) {
-    case Verdict::kRight: return TextId::kExerciseVerdictRight;
-    case Verdict::kClose: return TextId::kExerciseVerdictClose;
-    case Verdict::kWrong: return TextId::kExerciseVerdictWrong;
-  }
-  return TextId::kExerciseVerdictWrong;
-}
-
 TextId QuestionWords(QuestionKind kind) {
   switch (kind) {
     case QuestionKind::kPlaceIcr: return TextId::kExerciseAskIcr;
@@ -68,31 +50,6 @@ void DrawPolyline(Graphics& g, const std::vector<ScreenPoint>& points) {
   }
 }
 
-// A path fitted into its box, the same scale both ways as the scene has it.
-void DrawPathInBox(App& app, const Question& q, PathShape shape, const PathBox& box) {
-  const MotionState& m = app.m;
-  const std::vector<ScreenPoint> points = PathPoints(MotionOfPath(m, shape), q.point_radius, q.point_angle);
-  double x1 = points[0].x, x2 = x1, y1 = points[0].y * m.AspectRatio, y2 = y1;
-  for (const ScreenPoint& p : points) {
-    x1 = std::min(x1, p.x);
-    x2 = std::max(x2, p.x);
-    y1 = std::min(y1, p.y * m.AspectRatio);
-    y2 = std::max(y2, p.y * m.AspectRatio);
-  }
-  const double room_x = box.right - box.left - 24;
-  const double room_y = box.bottom - box.top - 16;
-  const double scale = std::min(room_x / std::max(x2 - x1, 1.0), room_y / std::max(y2 - y1, 1.0));
-  const double cx = (box.left + box.right + 12) / 2.0;
-  const double cy = (box.top + box.bottom) / 2.0;
-  std::vector<ScreenPoint> placed;
-  placed.reserve(points.size());
-  for (const ScreenPoint& p : points) {
-    placed.push_back({cx + (p.x - (x1 + x2) / 2) * scale, cy + (p.y * m.AspectRatio - (y1 + y2) / 2) * scale});
-  }
-  app.gfx.SetColor(kLessonLine);
-  DrawPolyline(app.gfx, placed);
-}
-
 void DrawPathBoxes(App& app, const Question& q, std::optional<int> chosen) {
   Graphics& g = app.gfx;
   for (std::size_t i = 0; i < kPathBoxes.size(); ++i) {
@@ -110,13 +67,77 @@ void DrawPathBoxes(App& app, const Question& q, std::optional<int> chosen) {
     g.SetTextStyle(0, 0, 1);
     g.SetColor(kWhite);
     g.OutTextXY(box.left + 4, box.top + 4, std::string(1, static_cast<char>('1' + i)));
-    DrawPathInBox(app, q, q.choices[i], box);
   }
+  g.SetColor(kLessonLine);
+  for (const auto& drawing : PathDrawings(app.m, q)) DrawPolyline(g, drawing);
 }
 
 std::string ScoreOf(int count, int of) { return std::to_string(count) + "/" + std::to_string(of); }
 
+std::string Px(const TextTable& t, double px) { return std::to_string(Round(px)) + " " + t(TextId::kValuesUnitLength); }
+
 }  // namespace
+
+int VerdictColour(Verdict v) {
+  switch (v) {
+    case Verdict::kRight: return kLightGreen;
+    case Verdict::kClose: return kYellow;
+    case Verdict::kWrong: return kLightRed;
+  }
+  return kWhite;
+}
+
+TextId VerdictWords(Verdict v) {
+  switch (v) {
+    case Verdict::kRight: return TextId::kExerciseVerdictRight;
+    case Verdict::kClose: return TextId::kExerciseVerdictClose;
+    case Verdict::kWrong: return TextId::kExerciseVerdictWrong;
+  }
+  return TextId::kExerciseVerdictWrong;
+}
+
+void DrawCrossHelp(App& app, std::optional<TextId> refusal) {
+  Write(app, kVerdictY, kLightGrey, app.text(TextId::kExerciseHowConfirm));
+  if (refusal) Write(app, kWhyY, kLightRed, app.text(*refusal));
+}
+
+std::array<std::vector<ScreenPoint>, 3> PathDrawings(const MotionState& m, const Question& q) {
+  std::array<std::vector<ScreenPoint>, 3> drawings;
+  const double span = PathSpan(m);
+  // One scale for the three, the largest that fits each into its box; the same both ways as the
+  // scene has it.
+  double scale = 0.0;
+  struct Extent {
+    double x1, x2, y1, y2;
+  };
+  std::array<Extent, 3> extents{};
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    drawings[i] = PathPoints(MotionOfPath(m, q.choices[i]), q.point_radius, q.point_angle, span);
+    Extent e{drawings[i][0].x, drawings[i][0].x, drawings[i][0].y * m.AspectRatio, drawings[i][0].y * m.AspectRatio};
+    for (const ScreenPoint& p : drawings[i]) {
+      e.x1 = std::min(e.x1, p.x);
+      e.x2 = std::max(e.x2, p.x);
+      e.y1 = std::min(e.y1, p.y * m.AspectRatio);
+      e.y2 = std::max(e.y2, p.y * m.AspectRatio);
+    }
+    extents[i] = e;
+    const PathBox& box = kPathBoxes[i];
+    const double room_x = box.right - box.left - 24;
+    const double room_y = box.bottom - box.top - 16;
+    const double fits = std::min(room_x / std::max(e.x2 - e.x1, 1.0), room_y / std::max(e.y2 - e.y1, 1.0));
+    scale = i == 0 ? fits : std::min(scale, fits);
+  }
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    const PathBox& box = kPathBoxes[i];
+    const Extent& e = extents[i];
+    const double cx = (box.left + box.right + 12) / 2.0;
+    const double cy = (box.top + box.bottom) / 2.0;
+    for (ScreenPoint& p : drawings[i]) {
+      p = {cx + (p.x - (e.x1 + e.x2) / 2) * scale, cy + (p.y * m.AspectRatio - (e.y1 + e.y2) / 2) * scale};
+    }
+  }
+  return drawings;
+}
 
 std::optional<int> PathBoxAt(int x, int y) {
   for (std::size_t i = 0; i < kPathBoxes.size(); ++i) {
@@ -158,8 +179,7 @@ void DrawQuestion(App& app, const Question& q) {
   const ScreenPoint contact = ContactPointOf(m);
   g.SetColor(kYellow);
   DrawVelocityArrow(g, centre.x, centre.y, m.CentreVelocity, 0, m.AspectRatio);
-  g.SetColor(kLightGreen);
-  DrawVelocityArrow(g, contact.x, contact.y, m.ContactVelocity, 0, m.AspectRatio);
+  DrawLessonArrow(g, contact.x, contact.y, m.ContactVelocity, 0, m.AspectRatio, kLightGreen);
   if (q.kind == QuestionKind::kWhichPath) {
     // Over the arrows, which may end where it stands.
     const ScreenPoint p = PointOnPicture(m, q);
@@ -216,22 +236,17 @@ void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint gu
     }
   }
   if (q.kind != QuestionKind::kWhichPath) DrawCross(g, guess, VerdictColour(j.verdict));
-  std::string verdict = app.text(VerdictWords(j.verdict));
-  if (j.distance_px) {
-    verdict += "   " + app.text(TextId::kExerciseDistance) + " " + std::to_string(Round(*j.distance_px)) + " " +
-               app.text(TextId::kValuesUnitLength);
+  const TextTable& t = app.text;
+  std::string verdict = t(VerdictWords(j.verdict));
+  if (j.distance_px) verdict += "  " + t(TextId::kExerciseDistance) + " " + Px(t, *j.distance_px);
+  // How far from the axle the guess is and the answer lies: a close guess says which way it is off.
+  if (j.guess_from_axle_px && j.answer_from_axle_px) {
+    verdict += "  " + t(TextId::kExerciseFromAxleGuess) + " " + Px(t, *j.guess_from_axle_px) + ", " +
+               t(TextId::kExerciseFromAxleAnswer) + " " + Px(t, *j.answer_from_axle_px);
   }
   Write(app, kVerdictY, VerdictColour(j.verdict), verdict);
   Write(app, kWhyY, kWhite, app.text(j.why));
   app.con.ReadAloud(app.text.Utf8(QuestionWords(q.kind)) + "\n" + Cp437ToUtf8(verdict) + "\n" + app.text.Utf8(j.why));
-}
-
-void DrawSeriesEnd(App& app, const ExerciseScore& score) {
-  const std::string line = app.text(TextId::kExerciseEnd) + " " + ScoreOf(score.right, score.answered);
-  app.gfx.SetTextStyle(0, 0, 1);
-  app.gfx.SetColor(kWhite);
-  app.gfx.OutTextXY(320 - 4 * static_cast<int>(line.size()), 164, line);
-  app.con.ReadAloud(Cp437ToUtf8(line));
 }
 
 }  // namespace rotolamento

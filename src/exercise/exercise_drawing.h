@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "exercise/exercise_judge.h"
 #include "exercise/exercise_series.h"
@@ -29,6 +30,9 @@ struct PathBox {
 };
 inline constexpr std::array<PathBox, 3> kPathBoxes = {
     {{14, 228, 210, 310}, {222, 228, 418, 310}, {430, 228, 626, 310}}};
+// The three drawings of a path question in their boxes, in the order shown: one scale and one
+// length of time for all, so that the waves compare.
+std::array<std::vector<ScreenPoint>, 3> PathDrawings(const MotionState& m, const Question& q);
 // The drawing a point of the picture falls in: 0, 1, 2 or none.
 std::optional<int> PathBoxAt(int x, int y);
 
@@ -39,9 +43,13 @@ void DrawExerciseBars(App& app, const Legend& legend, const ExerciseScore& score
 // Each of these drawings also reads its words aloud (Console::ReadAloud).
 void DrawQuestion(App& app, const Question& q);
 void DrawCross(Graphics& g, PicturePoint at, int colour);
+// Under a question answered with the cross: how to confirm it by finger and by key, and why the
+// last press was refused, if it was.
+void DrawCrossHelp(App& app, std::optional<TextId> refusal);
+// A verdict's colour and words.
+int VerdictColour(Verdict v);
+TextId VerdictWords(Verdict v);
 // The answer over the question: the exact one drawn, the guess, the verdict and why.
 void DrawAnswer(App& app, const Question& q, const Judgement& j, PicturePoint guess, int chosen_path);
-// The end of a series: the right answers of all.
-void DrawSeriesEnd(App& app, const ExerciseScore& score);
 
 }  // namespace rotolamento

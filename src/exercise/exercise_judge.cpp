@@ -5,10 +5,23 @@
 namespace rotolamento {
 namespace {
 
-Verdict VerdictOf(double distance) {
+// -1, 0 or +1: above, on or below the row y of the picture.
+int SideOf(double y, double line_y) { return y < line_y ? -1 : (y > line_y ? 1 : 0); }
+
+// Close only on the answer's side of the axle and of the guide, where the answer has a side.
+Verdict VerdictOf(const MotionState& m, double distance, ScreenPoint guess, ScreenPoint answer) {
   if (distance <= kRightPx) return Verdict::kRight;
-  if (distance <= kClosePx) return Verdict::kClose;
-  return Verdict::kWrong;
+  if (distance > CloseRadius(m)) return Verdict::kWrong;
+  for (const double line : {kCentreLineY, ContactPointOf(m).y}) {
+    const int answer_side = SideOf(answer.y, line);
+    if (answer_side != 0 && SideOf(guess.y, line) != answer_side) return Verdict::kWrong;
+  }
+  return Verdict::kClose;
+}
+
+void FromAxle(const MotionState& m, ScreenPoint guess, ScreenPoint answer, Judgement& j) {
+  j.guess_from_axle_px = TrueDistance(guess, DiscCentreOf(m), m.AspectRatio);
+  j.answer_from_axle_px = TrueDistance(answer, DiscCentreOf(m), m.AspectRatio);
 }
 
 // The two commonest wrong answers: the axle of a disc whose centre moves, the contact point of a
@@ -24,6 +37,12 @@ std::optional<TextId> CommonMistake(const MotionState& m, ScreenPoint guess) {
 }
 
 }  // namespace
+
+double CloseRadius(const MotionState& m) {
+  const MotionReadout r = ReadMotion(m);
+  const double radius = kCloseShareOfIcrDistance * std::fabs(r.icr_from_centre_px.value_or(0.0));
+  return radius > kRightPx ? radius : 0.0;
+}
 
 double TrueDistance(ScreenPoint a, ScreenPoint b, double aspect) { return std::hypot(a.x - b.x, (a.y - b.y) / aspect); }
 
@@ -56,8 +75,9 @@ Judgement JudgeIcr(const MotionState& m, ScreenPoint guess) {
     return j;
   }
   const double distance = TrueDistance(guess, *r.icr_screen, m.AspectRatio);
-  j.verdict = VerdictOf(distance);
+  j.verdict = VerdictOf(m, distance, guess, *r.icr_screen);
   j.distance_px = distance;
+  FromAxle(m, guess, *r.icr_screen, j);
   if (j.verdict == Verdict::kRight) {
     j.why = TextId::kExerciseWhyIcrRight;
   } else if (const auto mistake = CommonMistake(m, guess)) {
@@ -72,9 +92,11 @@ Judgement JudgeIcr(const MotionState& m, ScreenPoint guess) {
 
 Judgement JudgePoint(const MotionState& m, QuestionKind kind, ScreenPoint guess) {
   Judgement j;
-  const double distance = TrueDistance(guess, RightPoint(m, kind, guess), m.AspectRatio);
-  j.verdict = VerdictOf(distance);
+  const ScreenPoint answer = RightPoint(m, kind, guess);
+  const double distance = TrueDistance(guess, answer, m.AspectRatio);
+  j.verdict = VerdictOf(m, distance, guess, answer);
   j.distance_px = distance;
+  FromAxle(m, guess, answer, j);
   if (kind == QuestionKind::kFastestPoint) {
     j.why = TextId::kExerciseWhyFastest;
   } else if (j.verdict == Verdict::kRight) {
@@ -85,12 +107,19 @@ Judgement JudgePoint(const MotionState& m, QuestionKind kind, ScreenPoint guess)
   return j;
 }
 
-Judgement JudgePath(PathShape chosen) {
+Judgement JudgePath(const MotionState& m, PathShape chosen) {
   Judgement j;
   switch (chosen) {
     case PathShape::kReal:
       j.verdict = Verdict::kRight;
-      j.why = TextId::kExerciseWhyPathRight;
+      // What is true of this motion: a translation, a turn in place, or both at once.
+      if (m.CentreVelocity == m.ContactVelocity) {
+        j.why = TextId::kExerciseWhyPathTranslation;
+      } else if (m.CentreVelocity == 0) {
+        j.why = TextId::kExerciseWhyPathTurning;
+      } else {
+        j.why = TextId::kExerciseWhyPathRight;
+      }
       break;
     case PathShape::kPureRolling: j.why = TextId::kExerciseWhyPathNotRolling; break;
     case PathShape::kCircleAboutAxle: j.why = TextId::kExerciseWhyPathNotCircle; break;

@@ -10,9 +10,11 @@
 
 namespace rotolamento {
 
-// Within kRightPx true px of the answer a guess is right, within kClosePx close.
+// Within kRightPx true px of the answer a guess is right. It is close within a quarter of the
+// distance from the disc centre to the instantaneous centre, on the answer's side of the axle and
+// of the guide: nearer than that, a guess still tells the motion apart from the others.
 inline constexpr double kRightPx = 8.0;
-inline constexpr double kClosePx = 25.0;
+inline constexpr double kCloseShareOfIcrDistance = 0.25;
 
 enum class Verdict { kRight, kClose, kWrong };
 
@@ -20,6 +22,9 @@ struct Judgement {
   Verdict verdict = Verdict::kWrong;
   std::optional<double> distance_px;  // none for a path question
   TextId why = TextId::kExerciseWhyIcrRight;
+  // The guess's and the answer's true distances from the disc centre; none for a path question.
+  std::optional<double> guess_from_axle_px;
+  std::optional<double> answer_from_axle_px;
 };
 
 // A guess as a place of the 640x350 picture.
@@ -40,8 +45,12 @@ ScreenPoint ContactPointOf(const MotionState& m);
 // (for a disc turning in place every point of the rim is fastest: the one nearest `guess`).
 ScreenPoint RightPoint(const MotionState& m, QuestionKind kind, ScreenPoint guess);
 
+// The widest a close guess may be off on the motion `m`: 0 where it has no room beyond a right one.
+double CloseRadius(const MotionState& m);
+
 Judgement JudgeIcr(const MotionState& m, ScreenPoint guess);
 Judgement JudgePoint(const MotionState& m, QuestionKind kind, ScreenPoint guess);
-Judgement JudgePath(PathShape chosen);
+// The drawing `chosen` on the question's motion `m`.
+Judgement JudgePath(const MotionState& m, PathShape chosen);
 
 }  // namespace rotolamento

@@ -30,13 +30,13 @@ PathMotion MotionOfPath(const MotionState& m, PathShape shape) {
   return {};
 }
 
-std::vector<ScreenPoint> PathPoints(const PathMotion& motion, double point_radius, double point_angle) {
-  double span = 0.0;
-  if (motion.omega == 0) {
-    span = motion.centre != 0 ? 240.0 / std::fabs(motion.centre) : 0.0;
-  } else {
-    span = (motion.centre == 0 ? 2 * kPi : 4 * kPi) / std::fabs(motion.omega);
-  }
+double PathSpan(const MotionState& m) {
+  double omega = std::fabs(MotionOfPath(m, PathShape::kReal).omega);
+  if (omega == 0) omega = std::fabs(MotionOfPath(m, PathShape::kPureRolling).omega);
+  return omega != 0 ? 4 * kPi / omega : 0.0;
+}
+
+std::vector<ScreenPoint> PathPoints(const PathMotion& motion, double point_radius, double point_angle, double span) {
   std::vector<ScreenPoint> points;
   points.reserve(kPathSteps + 1);
   for (int i = 0; i <= kPathSteps; ++i) {

@@ -19,9 +19,14 @@ struct PathMotion {
 // `m` holds the question's motion.
 PathMotion MotionOfPath(const MotionState& m, PathShape shape);
 
+// How long the three drawings of the question on `m` last, the same for all three so that a
+// longer or a shorter wave shows: two turns of the disc, or of the pure rolling guess for a disc
+// that does not turn.
+double PathSpan(const MotionState& m);
+
 // The point's places from the question's frame on (y downwards, true px from the disc centre
-// there): two turns of the disc, one of a circle, or a stretch of a line.
-std::vector<ScreenPoint> PathPoints(const PathMotion& motion, double point_radius, double point_angle);
+// there) for `span` units of time.
+std::vector<ScreenPoint> PathPoints(const PathMotion& motion, double point_radius, double point_angle, double span);
 
 // The same path across the scene: the disc centre kept between x 60 and 580, the point's
 // places on the picture.

@@ -91,15 +91,20 @@ std::vector<Question> MakeSeries(std::uint32_t seed) {
   // The motions dealt like cards, so each comes up before any comes again.
   std::vector<MotionCase> deck;
   std::vector<Question> series;
+  // Pure sliding has only its path to ask, always a straight line: every other series has it, for
+  // its first path question alone, so that it is one path question in six.
+  bool sliding_path = random.Below(2) == 0;
   for (const QuestionKind kind : kinds) {
     Question q;
     q.kind = kind;
     for (;;) {
       if (deck.empty()) Deal(random, deck);
-      // Pure sliding has only its path to ask: the first path question takes it.
       auto at = std::find(deck.begin(), deck.end(), MotionCase::kPureSliding);
-      if (kind != QuestionKind::kWhichPath || at == deck.end()) {
-        at = std::find_if(deck.begin(), deck.end(), [kind](MotionCase m) { return Suits(kind, m); });
+      if (kind != QuestionKind::kWhichPath || at == deck.end() || !sliding_path) {
+        at = std::find_if(deck.begin(), deck.end(),
+                          [kind](MotionCase m) { return m != MotionCase::kPureSliding && Suits(kind, m); });
+      } else {
+        sliding_path = false;
       }
       if (at != deck.end()) {
         q.motion = *at;
@@ -134,8 +139,8 @@ void SetQuestionMotion(MotionState& m, const Question& q) {
   m.DiscX = 320;
   m.StartX = 320;
   m.DiscAngle = q.disc_angle_deg;
-  m.ShownDiscX = m.DiscX;
-  m.ShownDiscAngle = m.DiscAngle;
+  m.ShownDiscX = m.PictureDiscX = m.DiscX;
+  m.ShownDiscAngle = m.PictureDiscAngle = m.DiscAngle;
   m.Started = true;
   m.PointChosen = false;
   m.ShowValues = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise/exercise_drawing.h"
+#include "exercise/exercise_review.h"
 #include "exercise/exercise_series.h"
 #include "input/commands.h"
 #include "legends/screen_legends.h"
@@ -45,25 +46,88 @@ Step StepOfKey(const App& app) {
   return Step::kAnswered;
 }
 
+// Any key or click goes on; N and ESC as everywhere in the series.
+Step WaitAfter(App& app) {
+  MotionState& m = app.m;
+  for (;;) {
+    const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
+    if (pointer && pointer->action != PointerAction::kPress) continue;
+    if (pointer) return Step::kAnswered;
+    return StepOfKey(app);
+  }
+}
+
 struct Series {
   std::uint32_t seed = 0;
   std::vector<Question> questions;
   ExerciseScore score;
+  SeriesAnswers answers;
   void Start(std::uint32_t s) {
     seed = s;
     questions = MakeSeries(s);
     score = {1, 0, 0, s};
+    answers.clear();
   }
 };
 
-// A cross moved until RETURN or a click on it; Step::kAnswered with the cross where it stands.
+Judgement Judge(const MotionState& qm, const Question& q, const GivenAnswer& a) {
+  const ScreenPoint guess{static_cast<double>(a.cross.x), static_cast<double>(a.cross.y)};
+  switch (q.kind) {
+    case QuestionKind::kPlaceIcr: return JudgeIcr(qm, guess);
+    case QuestionKind::kPointAtRest:
+    case QuestionKind::kFastestPoint: return JudgePoint(qm, q.kind, guess);
+    case QuestionKind::kWhichPath: return JudgePath(qm, q.choices[static_cast<std::size_t>(a.path)]);
+  }
+  return {};
+}
+
+// The question with its answer judged, until a key or a click.
+Step ShowAnswer(App& qa, const Question& q, const GivenAnswer& a, const ExerciseScore& score, const Legend& legend) {
+  const Judgement j = Judge(qa.m, q, a);
+  qa.con.OfferKeys(OfferedKeysOf(qa.text, legend));
+  DrawExerciseBars(qa, legend, score);
+  DrawQuestion(qa, q);
+  DrawAnswer(qa, q, j, a.cross, a.path);
+  FlipPages(qa);
+  return WaitAfter(qa);
+}
+
+// The review of a finished series until a key or a click opens a question again (given back), or
+// N or ESC.
+Step Review(App& qa, const Series& series, const Legend& legend, std::optional<std::size_t>& opened) {
+  MotionState& m = qa.m;
+  qa.con.OfferKeys(OfferedKeysOf(qa.text, legend));
+  DrawExerciseBars(qa, legend, series.score);
+  DrawSeriesReview(qa, series.answers, series.score);
+  FlipPages(qa);
+  opened.reset();
+  for (;;) {
+    const auto pointer = ReadCommandOrPointer(qa, m.KeyExtended, m.KeyChar);
+    if (pointer) {
+      if (pointer->action != PointerAction::kPress) continue;
+      opened = ReviewRowAt(pointer->y, series.answers.size());
+      if (opened) return Step::kAnswered;
+      continue;
+    }
+    const Step step = StepOfKey(qa);
+    if (step != Step::kAnswered) return step;
+    if (!m.KeyExtended) opened = ReviewKeyQuestion(static_cast<char>(m.KeyChar), series.answers.size());
+    if (opened) return Step::kAnswered;
+  }
+}
+
+// A cross moved until RETURN or a second tap within reach of it; Step::kAnswered with the cross
+// where it stands. A press the cross cannot take says why.
 Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, PicturePoint& cross, const Legend& legend) {
   MotionState& m = app.m;
   const bool on_disc = q.kind != QuestionKind::kPlaceIcr;
   app.con.OfferKeys(OfferedKeysOf(app.text, legend));
+  bool placed = false;  // by a press or a key: a tap near it now confirms it
+  std::optional<TextId> refusal;
   for (;;) {
     DrawExerciseBars(app, legend, score);
     DrawQuestion(app, q);
+    DrawCrossHelp(app, refusal);
     DrawCross(app.gfx, cross, kWhite);
     FlipPages(app);
     bool key_read = false;
@@ -74,19 +138,24 @@ Step PlaceCross(App& app, const Question& q, const ExerciseScore& score, Picture
         break;
       }
       if (pointer->action != PointerAction::kPress) continue;
-      const PicturePoint target = NearestCrossPlace(pointer->x, pointer->y);
-      // A click on the cross, or both clicks of a double click, confirms.
-      if (target == cross) return Step::kAnswered;
-      const bool allowed = on_disc ? OnDisc(target, m.AspectRatio) : InScene(target);
-      if (!allowed) continue;
-      cross = target;
+      if (placed && WithinReach(cross, pointer->x, pointer->y)) return Step::kAnswered;
+      const auto target = CrossPlaceOfPress(pointer->x, pointer->y, on_disc, m.AspectRatio);
+      if (target) {
+        cross = *target;
+        placed = true;
+        refusal.reset();
+      } else {
+        refusal = on_disc ? TextId::kExerciseOffDisc : TextId::kExerciseOffScene;
+      }
       break;
     }
     if (!key_read) continue;
     const Step step = StepOfKey(app);
     if (step != Step::kAnswered) return step;
     if (m.Command == CmdEnter) return Step::kAnswered;
-    cross = MoveCross(cross, m.Command, on_disc, m.AspectRatio);
+    const PicturePoint moved = MoveCross(cross, m.Command, on_disc, m.AspectRatio);
+    placed = placed || moved != cross;
+    cross = moved;
   }
 }
 
@@ -116,18 +185,33 @@ Step ChoosePath(App& app, const Question& q, const ExerciseScore& score, int& ch
   }
 }
 
-// Any key or click goes on; N and ESC as everywhere in the series.
-Step WaitAfter(App& app) {
-  MotionState& m = app.m;
-  for (;;) {
-    const auto pointer = ReadCommandOrPointer(app, m.KeyExtended, m.KeyChar);
-    if (pointer && pointer->action != PointerAction::kPress) continue;
-    if (pointer) return Step::kAnswered;
-    return StepOfKey(app);
-  }
+}  // namespace
+
+bool WithinReach(PicturePoint cross, int x, int y) {
+  // The 350 rows of the scene are shown as 480.
+  constexpr double kShownRowsPerRow = 480.0 / 350.0;
+  return std::hypot(x - cross.x, (y - cross.y) * kShownRowsPerRow) <= kConfirmReachPx;
 }
 
-}  // namespace
+std::optional<PicturePoint> CrossPlaceOfPress(int x, int y, bool on_disc, double aspect) {
+  const PicturePoint snapped = NearestCrossPlace(x, y);
+  if (!on_disc) return InScene(snapped) ? std::optional(snapped) : std::nullopt;
+  // On the disc, or on its outline within a step: the nearest place on the disc.
+  if (std::hypot(x - 320.0, (y - kCentreLineY) / aspect) > kDiscRadius + kCrossStep) return std::nullopt;
+  std::optional<PicturePoint> best;
+  double best_distance = 0;
+  for (int i = -2; i <= 2; ++i) {
+    for (int j = -2; j <= 2; ++j) {
+      const PicturePoint p{snapped.x + i * kCrossStep, snapped.y + j * kCrossStep};
+      const double d = std::hypot(p.x - x, (p.y - y) / aspect);
+      if (OnDisc(p, aspect) && (!best || d < best_distance)) {
+        best = p;
+        best_distance = d;
+      }
+    }
+  }
+  return best;
+}
 
 PicturePoint NearestCrossPlace(int x, int y) {
   auto snap = [](int v, int from) {
@@ -168,11 +252,13 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
-      app.con.OfferKeys(OfferedKeysOf(app.text, *shown.end));
-      DrawExerciseBars(qa, *shown.end, series.score);
-      DrawSeriesEnd(qa, series.score);
-      FlipPages(qa);
-      step = WaitAfter(qa);
+      std::optional<std::size_t> opened;
+      step = Review(qa, series, *shown.end, opened);
+      if (opened) {
+        const Question& q = series.questions[*opened];
+        SetQuestionMotion(qm, q);
+        step = ShowAnswer(qa, q, series.answers[*opened], series.score, *shown.review_answer);
+      }
       if (step == Step::kNewSeries) {
         series.Start((series.seed + 1) % (kMaxSeed + 1));
         app.con.ShowExerciseSeries(series.seed);
@@ -182,27 +268,19 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
     }
     const Question& q = series.questions[at];
     SetQuestionMotion(qm, q);
-    PicturePoint cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
+    GivenAnswer given;
+    given.kind = q.kind;
+    given.cross = q.kind == QuestionKind::kPlaceIcr ? kIcrCrossStart : kPointCrossStart;
     int chosen = 0;
     step = q.kind == QuestionKind::kWhichPath ? ChoosePath(qa, q, series.score, chosen, *shown.path)
-                                              : PlaceCross(qa, q, series.score, cross, *shown.cross);
+                                              : PlaceCross(qa, q, series.score, given.cross, *shown.cross);
     if (step == Step::kAnswered) {
-      const ScreenPoint guess{static_cast<double>(cross.x), static_cast<double>(cross.y)};
-      Judgement j;
-      switch (q.kind) {
-        case QuestionKind::kPlaceIcr: j = JudgeIcr(qm, guess); break;
-        case QuestionKind::kPointAtRest:
-        case QuestionKind::kFastestPoint: j = JudgePoint(qm, q.kind, guess); break;
-        case QuestionKind::kWhichPath: j = JudgePath(q.choices[static_cast<std::size_t>(chosen)]); break;
-      }
+      if (q.kind == QuestionKind::kWhichPath) given.path = chosen;
+      given.verdict = Judge(qm, q, given).verdict;
+      series.answers.push_back(given);
       ++series.score.answered;
-      if (j.verdict == Verdict::kRight) ++series.score.right;
-      app.con.OfferKeys(OfferedKeysOf(app.text, *shown.answer));
-      DrawExerciseBars(qa, *shown.answer, series.score);
-      DrawQuestion(qa, q);
-      DrawAnswer(qa, q, j, cross, chosen);
-      FlipPages(qa);
-      step = WaitAfter(qa);
+      if (given.verdict == Verdict::kRight) ++series.score.right;
+      step = ShowAnswer(qa, q, given, series.score, *shown.answer);
       if (step == Step::kAnswered) {
         ++at;
         series.score.question = static_cast<int>(std::min(at + 1, series.questions.size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "exercise/exercise_judge.h"
 #include "legends/screen_legends.h"
@@ -15,10 +16,19 @@ namespace rotolamento {
 inline constexpr PicturePoint kIcrCrossStart{320, 82};
 inline constexpr PicturePoint kPointCrossStart{296, 150};
 inline constexpr int kCrossStep = 4;
+// A finger's reach in px of the 640x480 picture the window and the page show: a tap this near the
+// cross placed by the tap before confirms it (6.2 mm on a 10-inch tablet, the picture 181 mm wide).
+inline constexpr double kConfirmReachPx = 22.0;
 
 // The places a cross can take: a step of the keys apart from its start. A click goes to the
 // nearest, so the pointer and the keys give the same guesses.
 PicturePoint NearestCrossPlace(int x, int y);
+// True when the press at (x, y) of the 640x350 scene is within reach of the cross, measured on the
+// 640x480 picture shown.
+bool WithinReach(PicturePoint cross, int x, int y);
+// Where a press at (x, y) puts the cross: the nearest place it may take, on the disc for a point
+// of it; none for a press off the disc (or off the scene), which the cross cannot take.
+std::optional<PicturePoint> CrossPlaceOfPress(int x, int y, bool on_disc, double aspect);
 // The cross after an arrow key (Command), held inside the scene, or the disc for a point of it.
 PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double aspect);
 // A place a cross of a point question may take: on the disc, a pixel of slack at its rim.

@@ -136,6 +136,21 @@ std::vector<PlacedPiece> LayOutLine(const TextTable& text, const Legend& legend,
 
 namespace {
 
+// How far a line goes down for the marks over its accented capitals (É, Ü) to stay inside the
+// bar: the bars have two rows over a capital, and the marks stand a blank row above it.
+int DropForMarks(const std::vector<PlacedPiece>& pieces) {
+  const RenderedFont& font = RenderedFontFor(kLegendFont, kLegendSize);
+  const int room = font.glyphs[static_cast<unsigned char>('E')].min_dy - 2;
+  int top = room;
+  for (const PlacedPiece& piece : pieces) {
+    for (const char c : piece.text) {
+      const RenderedGlyph& glyph = font.glyphs[static_cast<unsigned char>(c)];
+      if (static_cast<unsigned char>(c) >= 0x80 && !glyph.ink.empty()) top = std::min(top, glyph.min_dy);
+    }
+  }
+  return room - top;
+}
+
 // A placed line's ink: runs of letters in the small font, arrows from the 8x8 font.
 void StampLine(TextStamp& stamp, const std::vector<PlacedPiece>& pieces, int y) {
   for (const PlacedPiece& piece : pieces) {
@@ -171,7 +186,8 @@ void DrawLegend(Graphics& g, const TextTable& text, const Legend& legend, std::s
     g.PutStamp(g.Stamps().Get(key, [&](TextStamp& stamp) {
       std::vector<std::string> written;
       for (const int n : numbers) written.push_back(std::to_string(n));
-      StampLine(stamp, LayOutLine(text, legend, line, written), line.y);
+      const std::vector<PlacedPiece> pieces = LayOutLine(text, legend, line, written);
+      StampLine(stamp, pieces, line.y + DropForMarks(pieces));
     }));
   }
   g.SetTextStyle(kLegendFont, 0, kLegendSize);

@@ -175,8 +175,8 @@ inline constexpr LegendKey kSteppingPauseKeys[] = {{Fixed("→"), kRight},
                                                    {kEscName, kEsc, TextId::kPageKeyToTitle}};
 inline constexpr LegendPiece kSteppingPausePieces[] = {
     Key(0, 67),  Words(TextId::kStepLegendForward, 79),  Key(1, 131), Words(TextId::kStepLegendBack, 143),
-    Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 297),
-    Key(4, 343), Words(TextId::kStepLegendPassage, 385), Key(5, 427), Words(TextId::kStepLegendResume, 559)};
+    Key(2, 203), Words(TextId::kStepLegendFirst, 233),   Key(3, 273), Words(TextId::kStepLegendLast, 303),
+    Key(4, 349), Words(TextId::kStepLegendPassage, 391), Key(5, 433), Words(TextId::kStepLegendResume, 565)};
 inline constexpr LegendLine kSteppingPauseLines[] = {{327, kBottomLeft, kBottomRight, kSteppingPausePieces}};
 inline constexpr Legend kSteppingPause{kSteppingPauseKeys, kSteppingPauseLines};
 
@@ -222,10 +222,31 @@ inline constexpr LegendLine kExerciseAnswerLines[] = {{320, 4, kBottomRight, kEx
                                                       {336, 4, kBottomRight, kExerciseSeriesPieces}};
 inline constexpr Legend kExerciseAnswer{kExerciseAnswerKeys, kExerciseAnswerLines};
 
-inline constexpr LegendKey kExerciseEndKeys[] = {{Fixed("N"), kExerciseNewSeries}, {kEscName, kEsc}};
-inline constexpr LegendLine kExerciseEndLines[] = {{336, 4, kBottomRight, kExerciseSeriesPieces}};
+// The review at the end: 1 to 9 and 0 open a question's answer again.
+inline constexpr TextId kReviewWords = TextId::kExerciseLegendReview;
+inline constexpr LegendKey kExerciseEndKeys[] = {{Fixed("N"), kExerciseNewSeries},
+                                                 {kEscName, kEsc},
+                                                 {Fixed("1"), KeyStroke::Plain('1'), kReviewWords},
+                                                 {Fixed("2"), KeyStroke::Plain('2'), kReviewWords},
+                                                 {Fixed("3"), KeyStroke::Plain('3'), kReviewWords},
+                                                 {Fixed("4"), KeyStroke::Plain('4'), kReviewWords},
+                                                 {Fixed("5"), KeyStroke::Plain('5'), kReviewWords},
+                                                 {Fixed("6"), KeyStroke::Plain('6'), kReviewWords},
+                                                 {Fixed("7"), KeyStroke::Plain('7'), kReviewWords},
+                                                 {Fixed("8"), KeyStroke::Plain('8'), kReviewWords},
+                                                 {Fixed("9"), KeyStroke::Plain('9'), kReviewWords},
+                                                 {Fixed("0"), KeyStroke::Plain('0'), kReviewWords}};
+inline constexpr LegendPiece kExerciseEndPieces[] = {Key(2, 10), Separator("-", 18), Key(11, 26),
+                                                     Words(TextId::kExerciseLegendReview, 40)};
+inline constexpr LegendLine kExerciseEndLines[] = {{320, 4, kBottomRight, kExerciseEndPieces},
+                                                   {336, 4, kBottomRight, kExerciseSeriesPieces}};
 inline constexpr Legend kExerciseEnd{kExerciseEndKeys, kExerciseEndLines};
 
+// A question of the series seen again from the review: any key goes back to it.
+inline constexpr LegendPiece kExerciseReviewAnswerPieces[] = {Key(2, 10), Words(TextId::kExerciseLegendToReview, 146)};
+inline constexpr LegendLine kExerciseReviewAnswerLines[] = {{320, 4, kBottomRight, kExerciseReviewAnswerPieces},
+                                                            {336, 4, kBottomRight, kExerciseSeriesPieces}};
+inline constexpr Legend kExerciseReviewAnswer{kExerciseAnswerKeys, kExerciseReviewAnswerLines};
 // The same for a series the program starts in (--exercise), where ESC leads to the title menu.
 inline constexpr LegendPiece kExerciseSeriesToTitlePieces[] = {Key(0, 10), Words(TextId::kExerciseLegendNew, 22),
                                                                Key(1, 200), Words(TextId::kExerciseLegendToTitle, 226)};
@@ -238,8 +259,12 @@ inline constexpr Legend kExercisePathToTitle{kExercisePathKeys, kExercisePathToT
 inline constexpr LegendLine kExerciseAnswerToTitleLines[] = {{320, 4, kBottomRight, kExerciseAnswerPieces},
                                                              {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
 inline constexpr Legend kExerciseAnswerToTitle{kExerciseAnswerKeys, kExerciseAnswerToTitleLines};
-inline constexpr LegendLine kExerciseEndToTitleLines[] = {{336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr LegendLine kExerciseEndToTitleLines[] = {{320, 4, kBottomRight, kExerciseEndPieces},
+                                                          {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
 inline constexpr Legend kExerciseEndToTitle{kExerciseEndKeys, kExerciseEndToTitleLines};
+inline constexpr LegendLine kExerciseReviewAnswerToTitleLines[] = {
+    {320, 4, kBottomRight, kExerciseReviewAnswerPieces}, {336, 4, kBottomRight, kExerciseSeriesToTitlePieces}};
+inline constexpr Legend kExerciseReviewAnswerToTitle{kExerciseAnswerKeys, kExerciseReviewAnswerToTitleLines};
 
 // The legends of a series' screens, by where ESC leads.
 struct ExerciseLegends {
@@ -247,11 +272,13 @@ struct ExerciseLegends {
   const Legend* path;
   const Legend* answer;
   const Legend* end;
+  const Legend* review_answer;  // a question seen again from the review
 };
 inline constexpr ExerciseLegends kExercisesBackToMotion{&kExerciseCross, &kExercisePath, &kExerciseAnswer,
-                                                        &kExerciseEnd};
+                                                        &kExerciseEnd, &kExerciseReviewAnswer};
 inline constexpr ExerciseLegends kExercisesToTitle{&kExerciseCrossToTitle, &kExercisePathToTitle,
-                                                   &kExerciseAnswerToTitle, &kExerciseEndToTitle};
+                                                   &kExerciseAnswerToTitle, &kExerciseEndToTitle,
+                                                   &kExerciseReviewAnswerToTitle};
 
 // Every legend, for the checks that go through them all.
 inline constexpr const Legend* kEveryLegend[] = {&kTitle,
@@ -272,9 +299,11 @@ inline constexpr const Legend* kEveryLegend[] = {&kTitle,
                                                  &kExercisePath,
                                                  &kExerciseAnswer,
                                                  &kExerciseEnd,
+                                                 &kExerciseReviewAnswer,
                                                  &kExerciseCrossToTitle,
                                                  &kExercisePathToTitle,
                                                  &kExerciseAnswerToTitle,
-                                                 &kExerciseEndToTitle};
+                                                 &kExerciseEndToTitle,
+                                                 &kExerciseReviewAnswerToTitle};
 
 }  // namespace rotolamento::legends

@@ -15,18 +15,21 @@ void SetSignOf(int& sign, double quantity) {
 
 }  // namespace
 
+double TurnDistance(const MotionState& m) {
+  const double distance = std::fabs(m.IcrOffset);
+  if (distance != 0.0) return distance;
+  // The entry rounds the offset to whole pixels; when the true offset is below half a
+  // pixel it is 0, and the exact distance from the velocities keeps the step finite.
+  const double centre = m.CentreVelocity;
+  return std::fabs(60.0 * centre / (centre - m.ContactVelocity));
+}
+
 double RotationStep(const MotionState& m) {
   const double centre = m.CentreVelocity;
   const double contact = m.ContactVelocity;
   if (centre == contact) return 0.0;
   if (centre == 0.0) return 5.0 * m.ContactSign;
-  double distance = std::fabs(m.IcrOffset);
-  if (distance == 0.0) {
-    // The entry rounds the offset to whole pixels; when the true offset is below half a
-    // pixel it is 0, and the exact distance from the velocities keeps the step finite.
-    distance = std::fabs(60.0 * centre / (centre - contact));
-  }
-  return ((std::fabs(m.StepX) * 180.0) / distance) / kPi * m.SpinSign;
+  return ((std::fabs(m.StepX) * 180.0) / TurnDistance(m)) / kPi * m.SpinSign;
 }
 
 void DeriveMotion(MotionState& m) {
@@ -74,6 +77,19 @@ void ChangeFrameDelay(MotionState& m) {
   } else if (m.FrameDelay > 0 && m.Command == CmdPgDn) {
     --m.FrameDelay;
   }
+}
+
+void StepOn(MotionState& m) {
+  m.ShownDiscX = m.DiscX;
+  m.ShownDiscAngle = m.DiscAngle;
+  StepPictureOn(m);
+}
+
+void StepPictureOn(MotionState& m) {
+  m.PictureDiscX = m.DiscX;
+  m.PictureDiscAngle = m.DiscAngle;
+  m.DiscAngle += m.StepAngle;
+  m.DiscX += m.StepX;
 }
 
 void RestartMotion(MotionState& m) {

@@ -14,10 +14,18 @@ inline constexpr int kMaxFrameDelay = 99;
 void DeriveMotion(MotionState& m);
 // The rotation per frame for the current StepX.
 double RotationStep(const MotionState& m);
+// The distance (px, unsigned) from the disc centre to the centre the rotation step turns about,
+// for a motion with both velocities non-zero and different.
+double TurnDistance(const MotionState& m);
 // + and - (Command): one pixel more or less per frame, never below 1.
 void ChangePixelStep(MotionState& m);
 // PgUp and PgDn (Command): a tenth of a second more or less per frame, never below 0.
 void ChangeFrameDelay(MotionState& m);
+// The frame just drawn becomes the one on view, and the state moves on by a step to the next.
+void StepOn(MotionState& m);
+// The same for a view of its own (the rolling of the centrodes), which leaves the animation's
+// frame on view as it was.
+void StepPictureOn(MotionState& m);
 // Back to the start position, unturned.
 void RestartMotion(MotionState& m);
 

@@ -3,34 +3,40 @@
 #include <cmath>
 
 #include "motion/arithmetic.h"
+#include "motion/kinematics.h"
 
 namespace rotolamento {
 namespace {
 
 constexpr double kRadPerDeg = kPi / 180.0;
 
-MotionKind KindOf(double centre, double contact) {
-  if (centre == contact) return centre == 0 ? MotionKind::kAtRest : MotionKind::kPureSliding;
-  if (contact == 0) return MotionKind::kPureRolling;
-  if (centre == 0) return MotionKind::kTurningAboutCentre;
-  return MotionKind::kRollingAndSliding;
+// The kind and the place of the motion drawn, from the centre of rotation it turns about (its
+// offset below the disc centre, none in a translation) and the centre's step.
+MotionKind KindOf(std::optional<double> offset, double step_x) {
+  if (!offset) return step_x == 0 ? MotionKind::kAtRest : MotionKind::kPureSliding;
+  if (*offset == 0) return MotionKind::kTurningAboutCentre;
+  return *offset == kDiscRadius ? MotionKind::kPureRolling : MotionKind::kRollingAndSliding;
 }
 
-// From the velocities themselves, so that the place holds even where the entry has rounded
-// the offset to a whole pixel.
-IcrPlace PlaceOf(double centre, double contact) {
-  if (centre == contact) return IcrPlace::kNone;
-  if (contact == 0) return IcrPlace::kAtContactPoint;
-  if (centre == 0) return IcrPlace::kAtCentre;
-  const double ratio = centre / (centre - contact);  // the offset in disc radii, + downwards
-  if (ratio > 1) return IcrPlace::kBelowGuide;
-  if (ratio > 0) return IcrPlace::kBetweenContactAndCentre;
-  return IcrPlace::kAboveCentre;
+IcrPlace PlaceOf(std::optional<double> offset) {
+  if (!offset) return IcrPlace::kNone;
+  if (*offset > kDiscRadius) return IcrPlace::kBelowGuide;
+  if (*offset == kDiscRadius) return IcrPlace::kAtContactPoint;
+  if (*offset > 0) return IcrPlace::kBetweenContactAndCentre;
+  return *offset == 0 ? IcrPlace::kAtCentre : IcrPlace::kAboveCentre;
 }
 
 Rate PerFrame(double per_frame, double frame_ms) { return {per_frame, per_frame * 1000.0 / frame_ms}; }
 
 }  // namespace
+
+std::optional<double> DrawnIcrOffset(const MotionState& m, double step_x, double step_angle) {
+  if (step_angle == 0) return std::nullopt;
+  if (step_x == 0) return 0.0;
+  // omega = -v / offset: below the centre when the disc turns against the way it moves.
+  const double distance = TurnDistance(m);
+  return (step_x > 0) == (step_angle < 0) ? distance : -distance;
+}
 
 ScreenPoint IcrCarriedByDisc(const MotionState& m, double centre_x, double turn_deg) {
   const double w = (turn_deg - 90) * m.DegToRad;
@@ -41,8 +47,11 @@ std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, 
   const double centre = m.CentreVelocity;
   const double contact = m.ContactVelocity;
   if (centre == 0 && contact == 0) return std::nullopt;
-  // Counter-clockwise turning, as the screen shows it, in arrow px per px of radius.
-  const double omega = (contact - centre) / kDiscRadius;
+  // Counter-clockwise turning, as the screen shows it, in arrow px per px of radius: about the
+  // drawn centre of rotation, or at the contact arrow's pace for a disc turning in place.
+  const auto offset = DrawnIcrOffset(m, m.StepX, m.StepAngle);
+  double omega = 0.0;
+  if (offset) omega = *offset != 0 ? -centre / *offset : contact / kDiscRadius;
   return ScreenPoint{centre + omega * dy, -omega * dx};
 }
 
@@ -50,41 +59,42 @@ MotionReadout ReadMotion(const MotionState& m) { return ReadMotion(m, RunHistory
 
 MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame) {
   MotionReadout r;
-  const double centre = m.CentreVelocity;
-  const double contact = m.ContactVelocity;
-  r.kind = KindOf(centre, contact);
-  r.direction = centre > 0 ? 1 : (centre < 0 ? -1 : 0);
-  r.centre_arrow_px = centre;
-  r.contact_arrow_px = contact;
-  r.slip_arrow_px = contact;
+  r.centre_arrow_px = m.CentreVelocity;
+  r.contact_arrow_px = m.ContactVelocity;
+  r.slip_arrow_px = m.ContactVelocity;
 
   // The rates are the ones the animation moves the disc by, so they agree with the picture.
-  r.frame_ms = FrameMs(frame.FrameDelay);
+  const double step_x = frame.StepX;
   const double spin_rad = frame.StepAngle * kRadPerDeg;
-  r.centre_velocity_px = PerFrame(frame.StepX, r.frame_ms);
+  const std::optional<double> offset = DrawnIcrOffset(m, step_x, frame.StepAngle);
+  r.kind = KindOf(offset, step_x);
+  r.direction = step_x > 0 ? 1 : (step_x < 0 ? -1 : 0);
+  r.frame_ms = FrameMs(frame.FrameDelay);
+  r.centre_velocity_px = PerFrame(step_x, r.frame_ms);
+  r.angular_velocity_rad = PerFrame(spin_rad, r.frame_ms);
   r.angular_velocity_deg = PerFrame(frame.StepAngle, r.frame_ms);
-  // The arrows' scale on screen is the centre's step; a disc turning about its resting centre
-  // has none, and turning counter-clockwise carries its lowest point to the right.
-  const double contact_step = centre != 0 ? contact * (frame.StepX / centre) : spin_rad * kDiscRadius;
-  r.contact_velocity_px = PerFrame(contact_step, r.frame_ms);
+  // The slip, centre + omega R with omega = -v / offset: exactly 0 where the disc rolls. A disc
+  // turning counter-clockwise in place carries its lowest point to the right.
+  double slip = step_x;
+  if (offset) slip = *offset != 0 ? step_x * (*offset - kDiscRadius) / *offset : spin_rad * kDiscRadius;
+  r.contact_velocity_px = PerFrame(slip, r.frame_ms);
 
-  r.icr_place = PlaceOf(centre, contact);
-  const bool has_icr = r.icr_place != IcrPlace::kNone;
-  if (has_icr) {
-    r.icr_from_centre_px = std::fabs(m.IcrOffset);
-    r.icr_from_guide_px = m.IcrOffset - kDiscRadius;
+  r.icr_place = PlaceOf(offset);
+  if (offset) {
+    r.icr_from_centre_px = *offset;
+    r.icr_from_guide_px = *offset - kDiscRadius;
     r.icr_screen = ScreenPoint{frame.DiscX, IcrScreenY(m)};
   }
 
   // A point's distance from the instantaneous centre and its speed |omega| * IP; in a
   // translation every point moves as the centre does.
   const auto read_point = [&](DiscPoint p, std::optional<double>& distance, std::optional<Rate>& speed) {
-    if (!has_icr) {
-      speed = PerFrame(std::fabs(frame.StepX), r.frame_ms);
+    if (!offset) {
+      speed = PerFrame(std::fabs(step_x), r.frame_ms);
       return;
     }
     const double theta = frame.DiscAngle * kRadPerDeg + p.angle;
-    const double ip = std::hypot(p.radius * std::cos(theta), -p.radius * std::sin(theta) - m.IcrOffset);
+    const double ip = std::hypot(p.radius * std::cos(theta), -p.radius * std::sin(theta) - *offset);
     distance = ip;
     speed = PerFrame(std::fabs(spin_rad) * ip, r.frame_ms);
   };

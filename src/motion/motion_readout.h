@@ -1,6 +1,9 @@
 // What a lesson says about the motion: the velocities, the rotation, where the instantaneous
 // centre lies and what kind of motion this is, and the speed of the traced point. A pure
 // function of the state, so every place that shows or writes these numbers shows the same.
+// It reads the motion the animation draws (the step the disc moves and turns by, the centre of
+// rotation where the construction puts it), not the arrows' exact ratio: on it the numbers
+// agree with each other and with the picture.
 #pragma once
 
 #include <optional>
@@ -54,14 +57,17 @@ struct MotionReadout {
   double contact_arrow_px = 0.0;
   double slip_arrow_px = 0.0;
 
-  // The motion on screen: px of the 640-wide screen and degrees counter-clockwise.
+  // The motion on screen: px of the 640-wide screen, + to the right, and the turn counter-
+  // clockwise +, in radians (which times px gives px) and in degrees. The contact point's
+  // velocity is the slip: centre + omega R.
   Rate centre_velocity_px;
   Rate contact_velocity_px;
+  Rate angular_velocity_rad;
   Rate angular_velocity_deg;
   double frame_ms = 10.0;
 
-  // The instantaneous centre, none in a translation. Distances are true lengths in px; from
-  // the guide it is + below the guide.
+  // The instantaneous centre, none in a translation. Distances are true lengths in px, both
+  // + below (the centre's from the disc centre, the guide's from the guide).
   IcrPlace icr_place = IcrPlace::kNone;
   std::optional<double> icr_from_centre_px;
   std::optional<double> icr_from_guide_px;
@@ -90,6 +96,11 @@ MotionReadout ReadMotion(const MotionState& m);
 // from the state, the disc's place, turn and pace from the frame.
 MotionReadout ReadMotion(const MotionState& m, const FrameRecord& frame);
 
+// Where the drawn motion turns about: its signed distance below the disc centre (true px), the
+// construction's whole pixel, or the exact distance the step is made with where that pixel is 0;
+// none for a translation or rest. `step_x` and `step_angle` are a frame's steps.
+std::optional<double> DrawnIcrOffset(const MotionState& m, double step_x, double step_angle);
+
 // How far below the disc centre the screen draws the instantaneous centre (px of screen,
 // vertical distances flattened by AspectRatio).
 inline double IcrDrop(const MotionState& m) { return m.IcrOffset * m.AspectRatio; }
@@ -101,7 +112,8 @@ ScreenPoint IcrCarriedByDisc(const MotionState& m, double centre_x, double turn_
 
 // The velocity of the disc point at (dx, dy) from the disc centre, in true px with y
 // downwards, in the units of the entry's arrows (px of arrow, + to the right): the centre's
-// velocity plus the turn about the centre, so that the centre's own is exactly its arrow.
+// velocity plus the turn about the centre the animation draws, so that the centre's own is exactly
+// its arrow and every other is omega times its distance from the drawn centre of rotation.
 // None when the disc is at rest.
 std::optional<ScreenPoint> VelocityOfDiscPoint(const MotionState& m, double dx, double dy);
 

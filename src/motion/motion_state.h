@@ -66,6 +66,10 @@ struct MotionState {
   // already moved on by a step (or been put back at the start).
   double ShownDiscX = 320.0;
   double ShownDiscAngle = 0.0;
+  // The disc of the last picture put on screen by any view, the rolling of the centrodes too:
+  // what a recording's row describes.
+  double PictureDiscX = 320.0;
+  double PictureDiscAngle = 0.0;
 
   // Speed settings, kept for the whole run of the program.
   int PixelsPerFrame = 3;

@@ -41,14 +41,9 @@ const SetupExample* SetupExampleNamed(std::string_view name) {
 std::variant<RunSetup, SetupError> ReadSetupOrExample(std::string_view text) {
   if (const SetupExample* example = SetupExampleNamed(text)) return ParseSetup(example->text);
   if (LooksLikeName(text)) {
-    std::string message = "\"";
-    message.append(text.substr(0, 40));
-    message += "\" is neither a set-up nor an example (";
-    for (const SetupExample& example : kExamples) {
-      if (&example != kExamples.data()) message += ", ";
-      message += example.name;
-    }
-    return SetupError{"", message + ")"};
+    std::string name = "\"";
+    name.append(text.substr(0, 40)).append("\"");
+    return SetupError::Of("", SetupFault::kNotAnExample, std::move(name));
   }
   return ParseSetup(text);
 }

@@ -54,22 +54,22 @@ class Reader {
     name_ = name;
     if (name == "version") {
       const auto n = Integer(value);
-      if (!n || *n != kSetupVersion) return Fail(Quoted(value) + " is not a version this program reads (1)");
+      if (!n || *n != kSetupVersion) return Fail(SetupFault::kVersion, Quoted(value));
     } else if (name == "v") {
       const auto pair = Pair(value);
-      if (!pair) return Fail(Quoted(value) + " is not two numbers C,K");
+      if (!pair) return Fail(SetupFault::kNotTwoNumbers, Quoted(value), "C,K");
       for (const int v : {pair->first, pair->second}) {
         if (v % 2 != 0 || std::abs(v) > kMaxSetupVelocity) {
-          return Fail(std::to_string(v) + " is not an even number from -600 to 600");
+          return Fail(SetupFault::kNotEvenVelocity, std::to_string(v));
         }
       }
       s.centre_velocity = pair->first;
       s.contact_velocity = pair->second;
     } else if (name == "speed") {
       const auto pair = Pair(value);
-      if (!pair) return Fail(Quoted(value) + " is not two numbers P,D");
-      if (pair->first < 1 || pair->first > 99) return Fail(std::to_string(pair->first) + " is not in 1..99");
-      if (pair->second < 0 || pair->second > 99) return Fail(std::to_string(pair->second) + " is not in 0..99");
+      if (!pair) return Fail(SetupFault::kNotTwoNumbers, Quoted(value), "P,D");
+      if (pair->first < 1 || pair->first > 99) return OutOfRange(pair->first, 1, 99);
+      if (pair->second < 0 || pair->second > 99) return OutOfRange(pair->second, 0, 99);
       s.pixels_per_frame = pair->first;
       s.frame_delay = pair->second;
     } else if (name == "hide") {
@@ -77,39 +77,43 @@ class Reader {
       if (!value.empty()) {
         for (const std::string_view part : Split(value, ",")) {
           const int number = SwitchNumber(part);
-          if (number == 0) return Fail(Quoted(part) + " is not a display switch");
+          if (number == 0) return Fail(SetupFault::kNotASwitch, Quoted(part));
           hidden[static_cast<std::size_t>(number - 1)] = true;
         }
       }
       s.hidden = hidden;
     } else if (name == "point") {
       const auto pair = Pair(value);
-      if (!pair) return Fail(Quoted(value) + " is not two numbers DX,DY");
+      if (!pair) return Fail(SetupFault::kNotTwoNumbers, Quoted(value), "DX,DY");
       const auto [dx, dy] = *pair;
       // Each coordinate is checked before the distance, which then stays small.
       const bool near = std::abs(dx) < 62 && std::abs(dy) < 62 && dx * dx + dy * dy < 62 * 62;
       if (dx % 2 != 0 || dy % 2 != 0 || !near) {
-        return Fail(Quoted(value) + " is not an even point less than 62 px from the centre");
+        return Fail(SetupFault::kPointTooFar, Quoted(value));
       }
       s.point = SetupPoint{dx, dy};
     } else if (name == "vectors" || name == "values" || name == "graphs") {
-      if (value != "on" && value != "off") return Fail(Quoted(value) + " is neither on nor off");
+      if (value != "on" && value != "off") return Fail(SetupFault::kNotOnOff, Quoted(value));
       (name == "vectors" ? s.vectors : name == "values" ? s.values : s.graphs) = value == "on";
     } else if (name == "palette") {
-      if (value != "default" && value != "projector") return Fail(Quoted(value) + " is neither default nor projector");
+      if (value != "default" && value != "projector") return Fail(SetupFault::kNotAPalette, Quoted(value));
       s.palette = std::string(value);
     } else if (name == "lang") {
-      if (!LanguageOfCode(value)) {
-        return Fail(Quoted(value) + " is not a language of the program (" + std::string(LanguageChoices()) + ")");
-      }
+      if (!LanguageOfCode(value)) return Fail(SetupFault::kNotALanguage, Quoted(value));
       s.language = std::string(value);
     }
     return std::nullopt;
   }
 
  private:
-  SetupError Fail(const std::string& message) const {
-    return {std::string(name_), std::string(name_) + ": " + message};
+  SetupError Fail(SetupFault fault, std::string value, std::string form = {}) const {
+    return SetupError::Of(std::string(name_), fault, std::move(value), std::move(form));
+  }
+  SetupError OutOfRange(int value, int low, int high) const {
+    SetupError error = Fail(SetupFault::kOutOfRange, std::to_string(value));
+    error.low = low;
+    error.high = high;
+    return error;
   }
 
   static std::optional<std::pair<int, int>> Pair(std::string_view value) {
@@ -136,7 +140,7 @@ class Reader {
 std::string_view SwitchNameInSetup(int number) { return kSwitchNames[static_cast<std::size_t>(number - 1)]; }
 
 std::variant<RunSetup, SetupError> ParseSetup(std::string_view text) {
-  if (text.size() > 1000) return SetupError{"", "the set-up is longer than 1000 characters"};
+  if (text.size() > 1000) return SetupError::Of("", SetupFault::kTooLong);
   RunSetup setup;
   std::array<bool, kFieldNames.size()> seen{};
   Reader reader;
@@ -147,9 +151,9 @@ std::variant<RunSetup, SetupError> ParseSetup(std::string_view text) {
     std::size_t index = 0;
     while (index < kFieldNames.size() && kFieldNames[index] != name) ++index;
     if (equals == std::string_view::npos || index == kFieldNames.size()) {
-      return SetupError{std::string(name), Quoted(field) + " is not a field of a set-up"};
+      return SetupError::Of(std::string(name), SetupFault::kNotAField, Quoted(field));
     }
-    if (seen[index]) return SetupError{std::string(name), std::string(name) + ": given twice"};
+    if (seen[index]) return SetupError::Of(std::string(name), SetupFault::kGivenTwice);
     seen[index] = true;
     if (auto error = reader.Field(name, field.substr(equals + 1), setup)) return *error;
   }

@@ -53,10 +53,40 @@ struct RunSetup {
   friend bool operator==(const RunSetup&, const RunSetup&) = default;
 };
 
-// What is wrong, naming the field.
+// What can be wrong with a set-up; the program words each from its language's table.
+enum class SetupFault {
+  kTooLong,    // over 1000 characters
+  kNotAField,  // `value`: the part that is no field
+  kGivenTwice,
+  kVersion,          // `value`: not version 1
+  kNotTwoNumbers,    // `value`; `form` names the two: "C,K"
+  kNotEvenVelocity,  // `value`: the number, odd or past kMaxSetupVelocity
+  kOutOfRange,       // `value`: the number, not in `low`..`high`
+  kNotASwitch,       // `value`: the name
+  kPointTooFar,      // `value`: odd, or 62 px or more from the centre
+  kNotOnOff,
+  kNotAPalette,
+  kNotALanguage,
+  kNotAnExample,  // `value`: a name that is no example
+};
+
+// What is wrong, naming the field and what it holds.
 struct SetupError {
-  std::string field;
-  std::string message;  // "speed: 0 is not in 1..99"
+  std::string field;  // "" for the set-up as a whole
+  SetupFault fault = SetupFault::kNotAField;
+  std::string value;  // as given, quoted and cut to a line where it is text ("\"fast\""); a number as is
+  std::string form;
+  int low = 0;
+  int high = 0;
+
+  static SetupError Of(std::string field, SetupFault fault, std::string value = {}, std::string form = {}) {
+    SetupError error;
+    error.field = std::move(field);
+    error.fault = fault;
+    error.value = std::move(value);
+    error.form = std::move(form);
+    return error;
+  }
 };
 
 std::variant<RunSetup, SetupError> ParseSetup(std::string_view text);

@@ -34,6 +34,10 @@ inline constexpr int kStrokeCharCount = 224;
 
 // 8x8 bitmap glyphs indexed by code page 437 character; bit 7 of a row is the leftmost pixel.
 extern const std::array<std::array<std::uint8_t, 8>, 256> kBitmap8x8;
+// The rows above the cell, from the highest: the marks of the capitals the languages accent (the
+// cell holds the whole capital, a blank row parts it from its mark).
+inline constexpr int kRowsAbove8x8 = 3;
+extern const std::array<std::array<std::uint8_t, kRowsAbove8x8>, 256> kBitmap8x8Above;
 extern const StrokeFontData kTriplex;
 extern const StrokeFontData kSmall;
 

@@ -97,8 +97,10 @@ std::unique_ptr<RenderedFont> RenderBitmap(int size) {
   for (std::size_t code = 0; code < 256; ++code) {
     RenderedGlyph& glyph = font->glyphs[code];
     glyph.advance = 8.0 * size;
-    for (int row = 0; row < 8; ++row) {
-      const std::uint8_t bits = font_data::kBitmap8x8[code][static_cast<std::size_t>(row)];
+    for (int row = -font_data::kRowsAbove8x8; row < 8; ++row) {
+      const std::uint8_t bits =
+          row < 0 ? font_data::kBitmap8x8Above[code][static_cast<std::size_t>(row + font_data::kRowsAbove8x8)]
+                  : font_data::kBitmap8x8[code][static_cast<std::size_t>(row)];
       for (int col = 0; col < 8; ++col) {
         if ((bits & (0x80 >> col)) == 0) continue;
         for (int sy = 0; sy < size; ++sy) {

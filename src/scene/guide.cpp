@@ -9,20 +9,20 @@ void BuildGuideImage(App& app) {
   Graphics& g = app.gfx;
   const double dash = app.m.GuideDash;
   g.SetFillStyle(1, kLightGrey);
-  g.Bar(0, 218, 639, 220);
+  g.Bar(0, kGuideTop, 639, kGuideBottom);
   double p = 0.0;
   do {
     g.SetFillStyle(1, kYellow);
-    g.Bar(Round(p), 218, Round(p + dash - 1), 220);
+    g.Bar(Round(p), kGuideTop, Round(p + dash - 1), kGuideBottom);
     p += dash + dash;
   } while (p <= 640);
-  g.GetImage(1, 218, 638, 220, app.m.GuideImage);
+  g.GetImage(1, kGuideTop, 638, kGuideBottom, app.m.GuideImage);
 }
 
 void DrawGuide(App& app, int mode) {
   Graphics& g = app.gfx;
   const MotionState& m = app.m;
-  g.PutImage(1, 218, m.GuideImage, 0);
+  g.PutImage(1, kGuideTop, m.GuideImage, 0);
   if (mode != 2 || m.IcrOffset == 0) return;
   const int y = Round(IcrDrop(m)) + 170;
   const double dash = m.TrackDash;

@@ -34,12 +34,13 @@ std::string MotionInWords(const TextTable& text, const MotionReadout& r, bool wi
   line += "; " + text.Utf8(PlaceWords(r));
   if (!with_values) return line;
   // The values box's own labels and units, so the words match what the box shows.
-  const auto value = [&](TextId label, double v, TextId unit) {
-    line += "; " + text.Utf8(label) + " " + text.Decimal(v, 1) + " " + text.Utf8(unit);
+  const auto value = [&](TextId label, double v, TextId unit, int decimals = 1) {
+    line += "; " + text.Utf8(label) + " " + text.Decimal(v, decimals) + " " + text.Utf8(unit);
   };
   value(TextId::kValuesCentreSpeed, r.centre_velocity_px.per_second, TextId::kValuesUnitSpeed);
   value(TextId::kValuesSlipSpeed, r.contact_velocity_px.per_second, TextId::kValuesUnitSpeed);
-  value(TextId::kValuesOmega, r.angular_velocity_deg.per_second, TextId::kValuesUnitAngular);
+  value(TextId::kValuesOmega, r.angular_velocity_rad.per_second, TextId::kValuesUnitRadian, 3);
+  line += " (" + text.Decimal(r.angular_velocity_deg.per_second, 1) + " " + text.Utf8(TextId::kValuesUnitAngular) + ")";
   if (r.icr_from_centre_px && r.icr_from_guide_px) {
     value(TextId::kValuesIcrFromCentre, *r.icr_from_centre_px, TextId::kValuesUnitLength);
     value(TextId::kValuesIcrFromGuide, *r.icr_from_guide_px, TextId::kValuesUnitLength);
@@ -49,7 +50,7 @@ std::string MotionInWords(const TextTable& text, const MotionReadout& r, bool wi
       value(TextId::kValuesPointDistance, *r.point_icr_distance_px, TextId::kValuesUnitLength);
     value(TextId::kValuesPointSpeed, r.point_speed_px->per_second, TextId::kValuesUnitSpeed);
   }
-  return line;
+  return line + "; " + text.Utf8(TextId::kValuesSigns);
 }
 
 std::optional<std::string> MotionAnnouncer::Next(const TextTable& text, const MotionReadout& r, bool values_on) {

@@ -15,9 +15,11 @@ std::int16_t ToScreen16(int v) { return static_cast<std::int16_t>(std::clamp(v, 
 
 }  // namespace
 
-PixelPoint ChosenPointPosition(const MotionState& m) {
-  const double theta = m.DiscAngle * m.DegToRad + m.PointAngle;
-  return {ToScreen16(Round(std::cos(theta) * m.PointRadius + m.DiscX)),
+PixelPoint ChosenPointPosition(const MotionState& m) { return ChosenPointPositionAt(m, m.DiscX, m.DiscAngle); }
+
+PixelPoint ChosenPointPositionAt(const MotionState& m, double disc_x, double disc_angle) {
+  const double theta = disc_angle * m.DegToRad + m.PointAngle;
+  return {ToScreen16(Round(std::cos(theta) * m.PointRadius + disc_x)),
           ToScreen16(Round(170 - std::sin(theta) * m.PointRadius * m.AspectRatio))};
 }
 

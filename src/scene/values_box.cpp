@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "motion/motion_readout.h"
 #include "platform/text_renderer.h"
@@ -33,7 +34,16 @@ struct BoxLine {
   std::string_view after_label = {};
   std::optional<double> value = {};  // right-aligned in its unit; none for a line of words alone
   TextId unit = TextId::kValuesUnitLength;
+  int decimals = 1;
+  // A second measure of the same value after the first, where the line has room for it.
+  std::optional<double> also = {};
+  TextId also_unit = TextId::kValuesUnitAngular;
 };
+
+// Radians per second to three decimals: the slowest turn the speed settings give is a few
+// thousandths of a radian per second.
+constexpr int kRadianDecimals = 3;
+constexpr double kLabelGap = 8.0;
 
 // The lines of the box, in order, at most kMostLines.
 struct BoxLines {
@@ -49,7 +59,13 @@ BoxLines LinesOf(const MotionReadout& r) {
   lines.Add({KindWords(r.kind), kYellow, way});
   lines.Add({TextId::kValuesCentreSpeed, kWhite, {}, r.centre_velocity_px.per_second, TextId::kValuesUnitSpeed});
   lines.Add({TextId::kValuesSlipSpeed, kWhite, {}, r.contact_velocity_px.per_second, TextId::kValuesUnitSpeed});
-  lines.Add({TextId::kValuesOmega, kWhite, {}, r.angular_velocity_deg.per_second, TextId::kValuesUnitAngular});
+  lines.Add({TextId::kValuesOmega,
+             kWhite,
+             {},
+             r.angular_velocity_rad.per_second,
+             TextId::kValuesUnitRadian,
+             kRadianDecimals,
+             r.angular_velocity_deg.per_second});
   if (r.icr_from_centre_px && r.icr_from_guide_px) {
     lines.Add({TextId::kValuesIcrFromCentre, kLightMagenta, {}, *r.icr_from_centre_px});
     lines.Add({TextId::kValuesIcrFromGuide, kLightMagenta, {}, *r.icr_from_guide_px});
@@ -64,10 +80,11 @@ BoxLines LinesOf(const MotionReadout& r) {
   if (r.probe_speed_px) {
     lines.Add({TextId::kValuesProbeSpeed, kProbeColour, {}, r.probe_speed_px->per_second, TextId::kValuesUnitSpeed});
   }
+  lines.Add({TextId::kValuesSigns, kLightGrey});
   return lines;
 }
 
-// The same to the bit: -0 is written with its sign.
+// The same to the bit.
 bool SameNumber(std::optional<double> a, std::optional<double> b) {
   if (!a || !b) return a.has_value() == b.has_value();
   return *a == *b && std::signbit(*a) == std::signbit(*b);
@@ -82,6 +99,7 @@ struct DrawnLine {
   std::string_view after_label;
   int colour = -1;
   std::optional<double> value;
+  std::optional<double> also;
   std::string unit;
   std::string decimal_mark;
   std::string value_text;  // as written, with its unit
@@ -103,8 +121,14 @@ std::array<DrawnLine, kMostLines>& DrawnLines() {
   return drawn;
 }
 
+// The value in its unit, and its second measure after it when the line has room for both.
 std::string ValueText(const TextTable& t, const BoxLine& line) {
-  return t.Decimal(*line.value, 1) + " " + t(line.unit);
+  std::string text = t.Decimal(*line.value, line.decimals) + " " + t(line.unit);
+  if (!line.also) return text;
+  // The degree sign is written close to its number.
+  std::string both = text + " " + t.Decimal(*line.also, 1) + t(line.also_unit);
+  const double words = TextAdvance(0, 1, t(line.label) + std::string(line.after_label));
+  return words + kLabelGap + TextAdvance(0, 1, both) <= kValueRight - kTextLeft ? both : text;
 }
 
 int ValueLeft(const std::string& text) { return kValueRight - static_cast<int>(TextAdvance(0, 1, text)); }
@@ -126,6 +150,7 @@ void DrawLine(Graphics& g, const TextTable& t, const BoxLine& line, int y, Drawn
   drawn.colour = line.colour;
   drawn.label_end = kTextLeft + static_cast<int>(TextAdvance(0, 1, words));
   drawn.value = line.value;
+  drawn.also = line.also;
   drawn.unit = line.value ? t(line.unit) : std::string();
   drawn.decimal_mark = line.value ? t(TextId::kDecimalMark) : std::string();
   drawn.value_text = line.value ? ValueText(t, line) : std::string();
@@ -137,7 +162,7 @@ enum class Remembered { kAsItWas, kNumberRewritten, kNot };
 // The line at y as remembered, with its number written again if that is all that changed.
 Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, int y, DrawnLine& drawn) {
   if (!drawn.SameWords(t, line)) return Remembered::kNot;
-  if (SameNumber(drawn.value, line.value)) {
+  if (SameNumber(drawn.value, line.value) && SameNumber(drawn.also, line.also)) {
     g.PutImage(kStripLeft, y, drawn.strip, 0);
     return Remembered::kAsItWas;
   }
@@ -145,6 +170,7 @@ Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, 
   if (text == drawn.value_text) {  // the same when written
     g.PutImage(kStripLeft, y, drawn.strip, 0);
     drawn.value = line.value;
+    drawn.also = line.also;
     return Remembered::kAsItWas;
   }
   // The old number and the new one are cleared right of the words, never over them.
@@ -155,11 +181,22 @@ Remembered ShowRemembered(Graphics& g, const TextTable& t, const BoxLine& line, 
   g.Bar(clear_from, y, kValueRight, y + kLineHeight - 1);
   DrawValue(g, text, y);
   drawn.value = line.value;
+  drawn.also = line.also;
   drawn.value_text = std::move(text);
   return Remembered::kNumberRewritten;
 }
 
 }  // namespace
+
+std::vector<ValuesBoxLine> ValuesBoxText(const TextTable& t, const MotionReadout& r) {
+  const BoxLines lines = LinesOf(r);
+  std::vector<ValuesBoxLine> text;
+  for (std::size_t i = 0; i < lines.count; ++i) {
+    const BoxLine& l = lines.line[i];
+    text.push_back({t(l.label) + std::string(l.after_label), l.value ? ValueText(t, l) : std::string(), l.colour});
+  }
+  return text;
+}
 
 void DrawValuesBox(App& app) {
   Graphics& g = app.gfx;

@@ -3,7 +3,11 @@
 // how fast the traced point moves, in the language's words and decimal mark.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "motion/app.h"
+#include "motion/motion_readout.h"
 
 namespace rotolamento {
 
@@ -12,5 +16,14 @@ inline constexpr int kValuesBoxRight = 636;
 inline constexpr int kValuesBoxTop = 22;
 
 void DrawValuesBox(App& app);
+
+// A line of the box as it is written: its words from the left, its value in its unit (if any)
+// right-aligned, in the table's code page.
+struct ValuesBoxLine {
+  std::string words;
+  std::string value;
+  int colour = 0;
+};
+std::vector<ValuesBoxLine> ValuesBoxText(const TextTable& t, const MotionReadout& r);
 
 }  // namespace rotolamento

@@ -1,9 +1,12 @@
 #include "scene/velocity_vectors.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "motion/arithmetic.h"
 #include "motion/motion_readout.h"
+#include "scene/guide.h"
 
 namespace rotolamento {
 namespace {
@@ -39,38 +42,74 @@ void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, do
   }
 }
 
-void DrawPointVelocity(App& app, double dx, double dy, int colour) {
+void DrawLessonArrow(Graphics& g, double x, double y, double vx, double vy, double aspect, int colour) {
+  if (Round(y) < kGuideTop - 2) {
+    g.SetColor(colour);
+    DrawVelocityArrow(g, x, y, vx, vy, aspect);
+    return;
+  }
+  g.SetColor(kBlack);
+  for (int bx = -1; bx <= 1; ++bx) {
+    for (int by = -1; by <= 1; ++by) {
+      if (bx != 0 || by != 0) DrawVelocityArrow(g, x + bx, kLiftedArrowY + by, vx, vy, aspect);
+    }
+  }
+  g.SetColor(colour);
+  DrawVelocityArrow(g, x, kLiftedArrowY, vx, vy, aspect);
+}
+
+namespace {
+
+void DrawLineToIcr(App& app, double dx, double dy) {
+  const MotionState& m = app.m;
+  if (m.CentreVelocity == m.ContactVelocity) return;
+  Graphics& g = app.gfx;
+  g.SetColor(kDarkGrey);
+  g.Line(Round(m.DiscX + dx), Round(kCentreLineY + dy * m.AspectRatio), Round(m.DiscX), Round(IcrScreenY(m)));
+}
+
+void DrawPointArrow(App& app, double dx, double dy, int colour) {
   const MotionState& m = app.m;
   const auto v = VelocityOfDiscPoint(m, dx, dy);
   if (!v) return;
-  Graphics& g = app.gfx;
-  const double x = m.DiscX + dx;
-  const double y = kCentreLineY + dy * m.AspectRatio;
-  if (m.CentreVelocity != m.ContactVelocity) {
-    g.SetColor(kDarkGrey);
-    g.Line(Round(x), Round(y), Round(m.DiscX), Round(IcrScreenY(m)));
-  }
-  g.SetColor(colour);
-  DrawVelocityArrow(g, x, y, v->x, v->y, m.AspectRatio);
+  DrawLessonArrow(app.gfx, m.DiscX + dx, kCentreLineY + dy * m.AspectRatio, v->x, v->y, m.AspectRatio, colour);
+}
+
+}  // namespace
+
+void DrawPointVelocity(App& app, double dx, double dy, int colour) {
+  if (!VelocityOfDiscPoint(app.m, dx, dy)) return;
+  DrawLineToIcr(app, dx, dy);
+  DrawPointArrow(app, dx, dy, colour);
 }
 
 void DrawVelocityVectors(App& app) {
   const MotionState& m = app.m;
-  // The rim points 45 degrees apart, each turned from the one before.
+  if (!VelocityOfDiscPoint(m, 0, 0)) return;
+  // The rim points 45 degrees apart, each turned from the one before; the traced point; the
+  // centre. Their faint lines first, so that no line crosses an arrow.
+  struct Point {
+    double dx, dy;
+    int colour;
+  };
+  std::array<Point, kRimPoints + 2> points{};
+  std::size_t n = 0;
   const double a = m.DiscAngle * m.DegToRad;
   double c = std::cos(a);
   double s = std::sin(a);
   for (int k = 0; k < kRimPoints; ++k) {
-    DrawPointVelocity(app, kDiscRadius * c, -kDiscRadius * s, kLessonLine);
+    points[n++] = {kDiscRadius * c, -kDiscRadius * s, kLessonLine};
     const double turned_c = (c - s) * kCos45;
     s = (s + c) * kCos45;
     c = turned_c;
   }
   if (m.PointChosen) {
     const double p = m.DiscAngle * m.DegToRad + m.PointAngle;
-    DrawPointVelocity(app, m.PointRadius * std::cos(p), -m.PointRadius * std::sin(p), kWhite);
+    points[n++] = {m.PointRadius * std::cos(p), -m.PointRadius * std::sin(p), kWhite};
   }
-  DrawPointVelocity(app, 0, 0, kYellow);
+  points[n++] = {0, 0, kYellow};
+  for (std::size_t i = 0; i < n; ++i) DrawLineToIcr(app, points[i].dx, points[i].dy);
+  for (std::size_t i = 0; i < n; ++i) DrawPointArrow(app, points[i].dx, points[i].dy, points[i].colour);
 }
 
 void DrawProbe(App& app) {

@@ -18,6 +18,13 @@ void DrawPointVelocity(App& app, double dx, double dy, int colour);
 // screen by `aspect`, in the colour chosen.
 void DrawVelocityArrow(Graphics& g, double x, double y, double vx, double vy, double aspect);
 
+// A lesson's arrow in `colour`, as DrawVelocityArrow draws it; one from a point at the guide's
+// edge (the contact point's) is lifted above the guide on a black border a pixel wide, so that it
+// stands out from the guide's dashes and the disc's outline on either palette.
+void DrawLessonArrow(Graphics& g, double x, double y, double vx, double vy, double aspect, int colour);
+// Where a lifted arrow is drawn: its head's lowest stroke and its border stay above the guide.
+inline constexpr int kLiftedArrowY = 213;
+
 // The probe, if placed: a cross on its point of the disc, its faint line to the instantaneous
 // centre and its velocity arrow, whether or not the other vectors are on.
 void DrawProbe(App& app);

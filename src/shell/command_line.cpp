@@ -4,36 +4,49 @@
 
 #include "hosts/headless/key_script.h"
 #include "motion/setup_examples.h"
+#include "shell/setup_message.h"
 #include "text/shown_token.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
 namespace {
 
-// The set-up's palette and language join those of the options, which may not say otherwise;
-// `language_option` is the option that gave the language, or empty.
-void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, const std::string& language_option) {
+// The set-up's palette and language join those of the options, which may not say otherwise.
+void TakeSetup(CommandLine& cl, const std::string& text, bool palette_given, bool language_given) {
   auto read = ReadSetupOrExample(text);
-  if (const auto* error = std::get_if<SetupError>(&read)) throw CommandLineError{"bad set-up: " + error->message};
+  if (const auto* error = std::get_if<SetupError>(&read)) throw CommandLineError(*error);
   RunSetup& setup = cl.setup.emplace(std::get<RunSetup>(std::move(read)));
   if (setup.palette) {
-    if (palette_given) throw CommandLineError{"give the palette only once, with --palette or in the set-up"};
+    if (palette_given) throw CommandLineError(TextId::kCommandPaletteInSetup);
     cl.palette = *PaletteChoiceNamed(*setup.palette);
   }
   if (setup.language) {
-    if (!language_option.empty()) {
-      throw CommandLineError{"give the language only once, with " + language_option + " or in the set-up"};
-    }
+    if (language_given) throw CommandLineError(TextId::kCommandLanguageInSetup);
     cl.language = *LanguageOfCode(*setup.language);
   }
 }
 
+CommandLineError Twice(const char* option) { return {TextId::kCommandGivenTwice, {{"option", option}}}; }
+
 }  // namespace
+
+std::string CommandLineErrorText(const TextTable& texts, const CommandLineError& error) {
+  Message message = error.message;
+  if (error.setup) message.fields.emplace_back("why", SetupErrorText(texts, *error.setup));
+  return Worded(texts, message);
+}
+
+Language MessageLanguage(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] != "--lang") continue;
+    if (const auto language = LanguageOfCode(args[i + 1])) return *language;
+  }
+  return Language::kItalian;
+}
 
 std::uint32_t ExerciseSeedOf(const std::string& text) {
   const bool digits = !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits)
-    throw CommandLineError{"the series of --exercise is a number from 0 to 999999, not '" + ShownToken(text) + "'"};
+  if (!digits) throw CommandLineError(TextId::kCommandExerciseSeries, {{"value", ShownToken(text)}});
   return static_cast<std::uint32_t>(std::stoul(text));
 }
 
@@ -43,14 +56,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool keys_given = false;
   bool out_given = false;
   bool palette_given = false;
-  std::string language_option;  // --lang or --lang-file, once given
+  bool language_given = false;
   std::optional<std::string> setup_text;
   bool list_setups = false;
   bool lang_template = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](const char* option) -> std::string {
-      if (i + 1 >= args.size()) throw CommandLineError{std::string("option ") + option + " needs a value"};
+      if (i + 1 >= args.size()) throw CommandLineError(TextId::kCommandNeedsValue, {{"option", option}});
       return args[++i];
     };
     if (arg == "--help" || arg == "-h") {
@@ -68,7 +81,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--headless") {
       headless = true;
     } else if (arg == "--keys" || arg == "--keys-file") {
-      if (keys_given) throw CommandLineError{"give the keys only once, with --keys or with --keys-file"};
+      if (keys_given) throw CommandLineError(TextId::kCommandKeysOnce);
       keys_given = true;
       if (arg == "--keys") {
         cl.keys = value("--keys");
@@ -76,52 +89,48 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         cl.keys_file = value("--keys-file");
       }
     } else if (arg == "--out") {
-      if (out_given) throw CommandLineError{"option --out given twice"};
+      if (out_given) throw Twice("--out");
       out_given = true;
       cl.out_dir = value("--out");
-      if (cl.out_dir.empty()) throw CommandLineError{"option --out needs a directory"};
+      if (cl.out_dir.empty()) throw CommandLineError(TextId::kCommandOutNeedsFolder);
     } else if (arg == "--palette") {
-      if (palette_given) throw CommandLineError{"option --palette given twice"};
+      if (palette_given) throw Twice("--palette");
       palette_given = true;
       const std::string name = value("--palette");
       const auto choice = PaletteChoiceNamed(name);
-      if (!choice) throw CommandLineError{"unknown palette '" + ShownToken(name) + "' (default or projector)"};
+      if (!choice) throw CommandLineError(TextId::kCommandUnknownPalette, {{"name", ShownToken(name)}});
       cl.palette = *choice;
-    } else if (arg == "--lang" || arg == "--lang-file") {
-      if (!language_option.empty()) {
-        throw CommandLineError{"give the language only once, with --lang or with --lang-file"};
+    } else if (arg == "--lang") {
+      if (language_given) throw Twice("--lang");
+      language_given = true;
+      const std::string name = value("--lang");
+      const auto language = LanguageOfCode(name);
+      if (!language) {
+        throw CommandLineError(TextId::kCommandUnknownLanguage,
+                               {{"code", ShownToken(name)}, {"choices", std::string(LanguageChoices())}});
       }
-      language_option = arg;
-      const std::string name = value(arg.c_str());
-      if (arg == "--lang-file") {
-        cl.lang_file = name;
-      } else if (const auto language = LanguageOfCode(name)) {
-        cl.language = *language;
-      } else {
-        throw CommandLineError{"unknown language '" + ShownToken(name) + "' (" + std::string(LanguageChoices()) + ")"};
-      }
+      cl.language = *language;
+    } else if (arg == "--lang-file") {
+      if (cl.lang_file) throw Twice("--lang-file");
+      cl.lang_file = value("--lang-file");
     } else if (arg == "--setup") {
-      if (setup_text) throw CommandLineError{"option --setup given twice"};
+      if (setup_text) throw Twice("--setup");
       setup_text = value("--setup");
     } else if (arg == "--exercise") {
-      if (cl.exercise_seed) throw CommandLineError{"option --exercise given twice"};
+      if (cl.exercise_seed) throw Twice("--exercise");
       cl.exercise_seed = ExerciseSeedOf(value("--exercise"));
     } else {
-      throw CommandLineError{"unknown option '" + ShownToken(arg) + "'"};
+      throw CommandLineError(TextId::kCommandUnknownOption, {{"option", ShownToken(arg)}});
     }
   }
-  if (setup_text && cl.exercise_seed) throw CommandLineError{"--setup and --exercise cannot go together"};
-  if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_option);
-  if (lang_template) {
-    cl.action = CommandLine::Action::kLangTemplate;
-    return cl;
-  }
-  if (list_setups) {
-    cl.action = CommandLine::Action::kListSetups;
+  if (setup_text && cl.exercise_seed) throw CommandLineError(TextId::kCommandSetupAndExercise);
+  if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
+  if (list_setups || lang_template) {
+    cl.action = list_setups ? CommandLine::Action::kListSetups : CommandLine::Action::kLangTemplate;
     return cl;
   }
   if (!headless && (keys_given || out_given)) {
-    throw CommandLineError{"--keys, --keys-file and --out need --headless"};
+    throw CommandLineError(TextId::kCommandNeedsHeadless);
   }
   cl.action = headless ? CommandLine::Action::kHeadless : CommandLine::Action::kWindow;
   return cl;
@@ -140,11 +149,13 @@ constexpr HelpRow kOptions[] = {
     {"--palette NAME", "show the pictures in the default palette or in the projector one, for a white "
                        "background (default: default); Shift+F11 switches in the window; headless shots "
                        "keep the default"},
-    {"--lang CODE", "the language of every text: it (Italian, the default), en, es, fr or de"},
-    {"--lang-file FILE", "the texts of a translation file of KEY=TEXT lines, checked whole before the program "
-                         "starts; a key left out keeps its Italian text"},
-    {"--lang-template", "print the Italian texts as a translation file to start from, each under a comment "
-                        "naming its screen and its room"},
+    {"--lang CODE", "the language of every text and message: it (Italian, the default), en, es, fr or de; "
+                    "--help and the manual page stay in English"},
+    {"--lang-file FILE", "the texts of a translation file of KEY=TEXT lines over the language of --lang, "
+                         "checked whole before the program starts; a key left out keeps that language's text"},
+    {"--lang-template", "print the texts of the language of --lang (with --lang-file, those of the file, "
+                        "checked first) as a translation file to start from, each under a comment naming its "
+                        "screen and its room"},
     {"--setup SETUP", "start straight in the animation of a set-up: an example's name or fields such as "
                       "\"v=20,0 point=0,-60 hide=fixed-frame\" (docs/setups.md); Shift+F9 in the window "
                       "prints the one on view"},
@@ -161,10 +172,10 @@ constexpr HelpRow kOptions[] = {
 std::span<const HelpRow> CommandLineOptions() { return kOptions; }
 
 std::string UsageText() {
-  return "usage: rotolamento [--palette NAME] [--lang CODE | --lang-file FILE]\n"
+  return "usage: rotolamento [--palette NAME] [--lang CODE] [--lang-file FILE]\n"
          "                   [--setup SETUP | --exercise SEED]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
-         "       rotolamento --lang-template | --list-setups\n"
+         "       rotolamento [--lang CODE] --lang-template | --list-setups\n"
          "\n"
          "With no option the program opens its window.\n"
          "\n"

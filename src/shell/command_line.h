@@ -12,6 +12,7 @@
 #include "platform/help_rows.h"
 #include "platform/palette.h"
 #include "text/language.h"
+#include "text/message.h"
 #include "text/text_table.h"
 
 namespace rotolamento {
@@ -24,15 +25,25 @@ struct CommandLine {
   std::string out_dir = ".";                        // --out
   PaletteChoice palette = PaletteChoice::kDefault;  // --palette
   Language language = Language::kItalian;           // --lang
-  std::optional<std::string> lang_file;             // --lang-file
+  std::optional<std::string> lang_file;             // --lang-file, read over `language`
   // --setup, read and checked; its palette and language are already in `palette` and `language`.
   std::optional<RunSetup> setup;
   std::optional<std::uint32_t> exercise_seed;  // --exercise
 };
 
+// What is wrong with the arguments, worded in the language of the run by CommandLineErrorText.
 struct CommandLineError {
-  std::string message;
+  CommandLineError(TextId id, MessageFields fields = {}) : message{id, std::move(fields)} {}
+  explicit CommandLineError(SetupError fault) : message{TextId::kCommandBadSetup, {}}, setup(std::move(fault)) {}
+  Message message;
+  std::optional<SetupError> setup;  // the set-up's fault, when the message is about one
 };
+
+std::string CommandLineErrorText(const TextTable& texts, const CommandLineError& error);
+
+// The language the messages about `args` are worded in: that of a good --lang among them, or
+// Italian; a message can come before the arguments are all read.
+Language MessageLanguage(const std::vector<std::string>& args);
 
 // The number of a series of exercises, 0 to 999999 in decimal digits; throws CommandLineError.
 std::uint32_t ExerciseSeedOf(const std::string& text);

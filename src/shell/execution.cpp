@@ -73,10 +73,7 @@ void Animate(App& app) {
   do {
     m.History.Record(m);
     DrawAnimationFrame(app);
-    m.ShownDiscX = m.DiscX;
-    m.ShownDiscAngle = m.DiscAngle;
-    m.DiscAngle += m.StepAngle;
-    m.DiscX += m.StepX;
+    StepOn(m);
     FlipPages(app);
     app.con.TakePointerWhilePolling(m.Started);
     app.con.Delay(FrameWaitMs(m));
@@ -99,6 +96,8 @@ void ShowStillPicture(App& app) {
   Graphics& g = app.gfx;
   m.Started = true;
   const std::size_t path_size = m.TrajectoryList.Size();
+  m.PictureDiscX = m.DiscX;
+  m.PictureDiscAngle = m.DiscAngle;
   app.con.Pointer().Clear();
   for (;;) {
     m.TrajectoryList.ResizeTo(path_size);

@@ -31,34 +31,40 @@ constexpr std::size_t kLongestFileName = kMaxFileName + std::string_view(".json"
 // A path as a message shows it.
 std::string Shown(const std::string& path) { return ShownToken(path, kMaxShownPath); }
 
-// The table a run's texts come from; a translation file's lives as long as the program.
+// The table a run's texts and messages come from; a translation file's lives as long as the
+// program.
 const TextTable* texts = &TextTable::Italian();
 
 int Fail(const std::string& message) {
   PrintError(message);
-  PrintError("try 'rotolamento --help'");
+  PrintError(texts->Utf8(TextId::kCommandTryHelp));
   return kExitUsage;
 }
+int Fail(const Message& message) { return Fail(Worded(*texts, message)); }
 
 // A file given on the command line, read whole: its text, or the message why it cannot be.
 struct FileText {
   std::string text;
-  std::optional<std::string> problem;
+  std::optional<Message> problem;
 };
 
-FileText ReadGivenFile(const std::string& file, const std::string& what, std::uintmax_t max_bytes,
-                       const std::string& max_words) {
+// The messages about one kind of file, each naming it as {file}.
+struct FileMessages {
+  TextId unreadable;
+  TextId not_regular;
+  TextId too_large;
+};
+
+FileText ReadGivenFile(const std::string& file, const FileMessages& says, std::uintmax_t max_bytes) {
+  const Message unreadable{says.unreadable, {{"file", Shown(file)}}};
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) return {{}, "cannot read the " + what + " '" + Shown(file) + "'"};
-  if (!std::filesystem::is_regular_file(status)) {
-    return {{}, "the " + what + " '" + Shown(file) + "' is not a regular file"};
-  }
+  if (!std::filesystem::exists(status)) return {{}, unreadable};
+  if (!std::filesystem::is_regular_file(status)) return {{}, Message{says.not_regular, {{"file", Shown(file)}}}};
   if (std::filesystem::file_size(file, error) > max_bytes) {
-    return {{}, "the " + what + " '" + Shown(file) + "' is larger than " + max_words};
+    return {{}, Message{says.too_large, {{"file", Shown(file)}}}};
   }
   // Read straight into its string: the text is all the memory a file takes.
-  const std::string unreadable = "cannot read the " + what + " '" + Shown(file) + "'";
   std::ifstream in(file, std::ios::binary);
   in.seekg(0, std::ios::end);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
@@ -70,32 +76,36 @@ FileText ReadGivenFile(const std::string& file, const std::string& what, std::ui
   return read;
 }
 
-// Reads and checks the translation file whole: every fault named by its line, exit code 2.
+// Reads and checks the translation file whole, over the language of --lang: every fault named
+// by its line in that language, exit code 2.
 int ChooseTexts(const CommandLine& cl) {
   texts = &TextTable::Builtin(cl.language);
   if (!cl.lang_file) return kExitNormal;
   const std::string& file = *cl.lang_file;
-  const FileText read = ReadGivenFile(file, "translation file", kMaxTranslationBytes, "1 MB");
+  const FileText read =
+      ReadGivenFile(file, {TextId::kLangFileCannotRead, TextId::kLangFileNotRegular, TextId::kLangFileTooLarge},
+                    kMaxTranslationBytes);
   if (read.problem) return Fail(*read.problem);
   static Translation translation;
-  translation = CheckTranslation(read.text, file);
+  translation = CheckTranslation(read.text, *texts, Shown(file));
   if (!translation.faults.empty()) {
-    for (const TranslationFault& fault : translation.faults) {
-      PrintError(Shown(file) + (fault.line > 0 ? ":" + std::to_string(fault.line) : "") + ": " + fault.message);
-    }
+    for (const TranslationFault& fault : translation.faults) PrintError(fault.message);
     return kExitUsage;
   }
-  if (const std::string warning = MissingKeysWarning(translation.missing); !warning.empty()) {
-    PrintError(Shown(file) + ": " + warning);
+  if (const std::string warning = MissingKeysWarning(*texts, Shown(file), translation.missing); !warning.empty()) {
+    PrintError(warning);
   }
   texts = &*translation.table;
+  SetOutputLostWords(texts->Utf8(TextId::kWindowCannotWriteOutput));
   return kExitNormal;
 }
 
 int RunHeadless(const CommandLine& cl) {
   std::string text = cl.keys;
   if (cl.keys_file) {
-    const FileText read = ReadGivenFile(*cl.keys_file, "key file", kMaxKeyFileBytes, "16 MB");
+    const FileText read = ReadGivenFile(
+        *cl.keys_file, {TextId::kCommandCannotRead, TextId::kCommandNotAFile, TextId::kCommandKeyFileTooLarge},
+        kMaxKeyFileBytes);
     if (read.problem) return Fail(*read.problem);
     text = read.text;
   }
@@ -106,7 +116,7 @@ int RunHeadless(const CommandLine& cl) {
     return Fail(e.message);
   }
   if (const auto why = PrepareOutFolder(cl.out_dir, kLongestFileName)) {
-    return Fail("cannot use '" + Shown(cl.out_dir) + "' as the output directory: " + *why);
+    return Fail(Message{TextId::kCommandOutFolder, {{"folder", Shown(cl.out_dir)}, {"why", *why}}});
   }
 
   HeadlessHost host(std::move(script), cl.out_dir, [](std::string_view line) { return PrintOut(line); });
@@ -146,7 +156,7 @@ int Run(const CommandLine& cl) {
     const bool recordings_kept = host->FinishRecordings();
     return exit_code == kExitNormal && !recordings_kept ? kExitFailure : exit_code;
   } catch (const std::bad_alloc&) {
-    PrintError("out of memory");
+    PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
     return kExitFailure;
   }
 }
@@ -159,7 +169,7 @@ int Print(const CommandLine& cl) {
     case CommandLine::Action::kLangTemplate:
     case CommandLine::Action::kListSetups:
       if (const int chosen = ChooseTexts(cl); chosen != kExitNormal) return chosen;
-      PrintOut(cl.action == CommandLine::Action::kLangTemplate ? TranslationTemplate() : SetupListText(*texts));
+      PrintOut(cl.action == CommandLine::Action::kLangTemplate ? TranslationTemplate(*texts) : SetupListText(*texts));
       break;
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
@@ -168,20 +178,23 @@ int Print(const CommandLine& cl) {
 }
 
 int RunCommandLine(const std::vector<std::string>& args) {
+  texts = &TextTable::Builtin(MessageLanguage(args));
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);
   } catch (const CommandLineError& e) {
-    return Fail(e.message);
+    return Fail(CommandLineErrorText(*texts, e));
   } catch (const std::bad_alloc&) {
-    PrintError("out of memory");
+    PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
     return kExitFailure;
   }
+  texts = &TextTable::Builtin(cl.language);
+  SetOutputLostWords(texts->Utf8(TextId::kWindowCannotWriteOutput));
   if (cl.action != CommandLine::Action::kHeadless && cl.action != CommandLine::Action::kWindow) {
     try {
       return Print(cl);
     } catch (const std::bad_alloc&) {
-      PrintError("out of memory");
+      PrintError(texts->Utf8(TextId::kCommandOutOfMemory));
       return kExitFailure;
     }
   }

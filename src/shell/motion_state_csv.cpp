@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "motion/kinematics.h"
 #include "motion/motion_readout.h"
 #include "motion/page_flip.h"
 #include "scene/trajectory_recorder.h"
@@ -50,10 +49,14 @@ std::vector<std::string> MotionColumnHeader() {
 }
 
 std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) {
-  const MotionReadout r = ReadMotion(m);
+  // The picture on view, not the state already moved on to the next frame.
+  FrameRecord shown = RunHistory::Of(m);
+  shown.DiscX = m.PictureDiscX;
+  shown.DiscAngle = m.PictureDiscAngle;
+  const MotionReadout r = ReadMotion(m, shown);
   std::vector<std::string> row = {std::string(view),
-                                  CsvNumber(m.DiscX),
-                                  CsvNumber(m.DiscAngle),
+                                  CsvNumber(shown.DiscX),
+                                  CsvNumber(shown.DiscAngle),
                                   CsvNumber(m.StepX),
                                   CsvNumber(m.StepAngle),
                                   std::to_string(m.PixelsPerFrame),
@@ -77,7 +80,7 @@ std::vector<std::string> MotionRow(std::string_view view, const MotionState& m) 
                                   r.point_speed_px ? CsvNumber(r.point_speed_px->per_second) : "",
                                   Optional(r.point_height_px)};
   if (m.PointChosen) {
-    const PixelPoint p = ChosenPointPosition(m);
+    const PixelPoint p = ChosenPointPositionAt(m, shown.DiscX, shown.DiscAngle);
     row[12] = std::to_string(p.x);
     row[13] = std::to_string(p.y);
   }
@@ -97,12 +100,34 @@ RecordingColumns MotionRecordingColumns(const App& app) {
 
 RunCsvWriter::RunCsvWriter(MotionState& m) : m_(m), end_(m.History.Empty() ? 0 : m.History.OnView() + 1) {}
 
+int GifFrameCounter::Next(long long shown_ms, long long lasts_ms, bool last) {
+  // A picture starts a frame of its own when the frame before has been on view long enough.
+  if (frame_ < 0 || shown_ms - frame_start_ms_ >= kShortestGifFrameMs) {
+    ++frame_;
+    frame_start_ms_ = shown_ms;
+  }
+  // A last frame too short is merged into the one before. Pictures of 10 ms or more make frames
+  // of at most two, and one of two lasts 20 ms: only a last picture alone can be merged.
+  if (last && frame_ > 0 && frame_start_ms_ == shown_ms && lasts_ms < kShortestGifFrameMs) return frame_ - 1;
+  return frame_;
+}
+
+std::vector<int> GifFrameNumbers(const std::vector<long long>& shown_ms) {
+  std::vector<int> numbers;
+  GifFrameCounter counter;
+  for (std::size_t i = 0; i + 1 < shown_ms.size(); ++i) {
+    numbers.push_back(counter.Next(shown_ms[i], shown_ms[i + 1] - shown_ms[i], i + 2 == shown_ms.size()));
+  }
+  return numbers;
+}
+
 bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
   const std::size_t was = out.size();
   if (!header_written_) {
     std::vector<std::string> header{Recorder::kTimeColumn};
     const std::vector<std::string> motion_header = MotionColumnHeader();
     header.insert(header.end(), motion_header.begin(), motion_header.end());
+    header.emplace_back(Recorder::kGifFrameColumn);
     out += CsvRow(header);
     header_written_ = true;
   }
@@ -111,24 +136,29 @@ bool RunCsvWriter::Next(std::string& out, std::size_t bytes) {
   struct PutBack {
     MotionState& m;
     FrameRecord was;
-    ~PutBack() { RunHistory::PutMotion(m, was); }
-  } put_back{m_, RunHistory::Of(m_)};
+    double picture_x, picture_angle;
+    ~PutBack() {
+      RunHistory::PutMotion(m, was);
+      m.PictureDiscX = picture_x;
+      m.PictureDiscAngle = picture_angle;
+    }
+  } put_back{m_, RunHistory::Of(m_), m_.PictureDiscX, m_.PictureDiscAngle};
   std::vector<std::string> cells;
   for (; next_ < end_ && out.size() < bytes; ++next_) {
     const FrameRecord& f = m_.History.At(next_);
+    // A row is the frame's own picture: the disc where that frame draws it.
     RunHistory::PutMotion(m_, f);
-    // A row shows the motion as it stood while the frame was on screen: already moved on by a
-    // step, and, in the stepping pause, already back at the start past an edge of the screen.
-    m_.DiscAngle += m_.StepAngle;
-    m_.DiscX += m_.StepX;
+    m_.PictureDiscX = f.DiscX;
+    m_.PictureDiscAngle = f.DiscAngle;
     const bool stepped = f.shown == FrameShown::kStep;
-    if (stepped && (m_.DiscX < 0 || m_.DiscX > 639)) RestartMotion(m_);
     cells.assign(1, std::to_string(run_ms_));
     const std::vector<std::string> motion =
         MotionRow(ViewName(stepped ? ExecutionView::kStepping : ExecutionView::kAnimation), m_);
     cells.insert(cells.end(), motion.begin(), motion.end());
+    const int lasts_ms = FrameWaitMs(m_);
+    cells.push_back(std::to_string(gif_frames_.Next(run_ms_, lasts_ms, next_ + 1 == end_)));
     AppendCsvRow(out, cells);
-    run_ms_ += FrameWaitMs(m_);
+    run_ms_ += lasts_ms;
   }
   return true;
 }

@@ -1,10 +1,13 @@
 #include "shell/translation_check.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "legends/legend.h"
 #include "legends/screen_legends.h"
 #include "platform/text_renderer.h"
+#include "text/message.h"
 #include "text/shown_token.h"
 #include "text/utf8.h"
 
@@ -30,29 +33,32 @@ int LastLineOf(const Translation& t, const Legend& legend, const LegendLine& lin
   return last;
 }
 
-// What is wrong with a legend line laid out with the file's texts, or nothing.
-std::string LineFault(const TextTable& table, const Legend& legend, const LegendLine& line) {
+// The piece of a legend line laid out with the file's texts that runs out of its bar (its text
+// in UTF-8 and how far it runs out), or nothing.
+std::optional<std::pair<std::string, int>> PieceOutOfBar(const TextTable& table, const Legend& legend,
+                                                         const LegendLine& line) {
   const std::string widest[] = {"88", "88"};  // the numbers of the top bar at their widest
-  const std::vector<PlacedPiece> placed = LayOutLine(table, legend, line, widest);
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    const double end = placed[i].x + placed[i].ink_end;
-    if (end > line.right) {
-      return "the line of the bar with \"" + ShownToken(Cp437ToUtf8(placed[i].text)) + "\" runs " +
-             std::to_string(static_cast<int>(end) - line.right) + " px out of its bar: shorten its texts";
-    }
+  for (const PlacedPiece& piece : LayOutLine(table, legend, line, widest)) {
+    const double end = piece.x + piece.ink_end;
+    if (end > line.right) return std::pair{ShownToken(Cp437ToUtf8(piece.text)), static_cast<int>(end) - line.right};
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
-Translation CheckTranslation(std::string_view file, std::string code) {
-  Translation t = ParseTranslation(file, TextWidthOnScreen, std::move(code));
+Translation CheckTranslation(std::string_view file, const TextTable& base, std::string name) {
+  Translation t = ParseTranslation(file, TextWidthOnScreen, base, name);
   if (!t.table) return t;
   for (const Legend* legend : legends::kEveryLegend) {
     for (const LegendLine& line : legend->lines) {
-      if (std::string fault = LineFault(*t.table, *legend, line); !fault.empty()) {
-        t.faults.push_back({LastLineOf(t, *legend, line), std::move(fault)});
+      if (const auto out = PieceOutOfBar(*t.table, *legend, line)) {
+        const int number = LastLineOf(t, *legend, line);
+        t.faults.push_back({number, Worded(base, {TextId::kLangFileOutOfBar,
+                                                  {{"file", name},
+                                                   {"line", std::to_string(number)},
+                                                   {"text", out->first},
+                                                   {"over", std::to_string(out->second)}}})});
       }
     }
   }

@@ -15,7 +15,7 @@ int TextWidthOnScreen(const TextEntry& entry, std::string_view cp437);
 // ParseTranslation with the screens' measure, and every legend line laid out with the texts
 // given: one that runs out of its bar is a fault, named by the last line of the file among its
 // texts (the layout keeps its pieces apart). The window, headless runs and the page check a file
-// alike.
-Translation CheckTranslation(std::string_view file, std::string code = "file");
+// alike, over the language `base`, in which the faults are worded.
+Translation CheckTranslation(std::string_view file, const TextTable& base, std::string name = "file");
 
 }  // namespace rotolamento

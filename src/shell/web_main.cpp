@@ -19,6 +19,7 @@
 #include "shell/motion_state_csv.h"
 #include "shell/program.h"
 #include "shell/run_setup.h"
+#include "shell/setup_message.h"
 #include "shell/translation_check.h"
 #include "text/language.h"
 
@@ -31,6 +32,7 @@ using rotolamento::TextTable;
 // made from, which no later table takes the place of.
 struct Languages {
   const TextTable* chosen = &TextTable::Italian();
+  const TextTable* builtin = &TextTable::Italian();  // the page's language a file is read over
   std::deque<TextTable> files;
   std::string file;    // a translation file's bytes, as the page writes them
   std::string report;  // what the last check of a file found, one message a line
@@ -122,7 +124,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_key_table() {
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_choose_language(const char* code) {
   const auto language = rotolamento::LanguageOfCode(code);
   if (!language) return 0;
-  Chosen().chosen = &TextTable::Builtin(*language);
+  Chosen().chosen = Chosen().builtin = &TextTable::Builtin(*language);
   return 1;
 }
 
@@ -133,29 +135,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_translation_buffer(int size) {
   return file.data();
 }
 
-// Checks the translation file in the buffer as --lang-file checks it, `name` being what the
-// messages call it: 1 when it is good, and then the next run is in it. Either way
+// Checks the translation file in the buffer as --lang-file checks it, over the page's language
+// (the last one chosen from the menu or the address), `name` being what the messages call it:
+// 1 when it is good, and then the next run is in it. Either way
 // rotolamento_translation_report says what the check found (the faults, or the keys missing).
 extern "C" EMSCRIPTEN_KEEPALIVE int rotolamento_choose_translation(const char* name) {
   Languages& l = Chosen();
-  if (l.file.size() > rotolamento::kMaxTranslationBytes) {
-    l.report = std::string("the translation file '") + name + "' is larger than 1 MB";
-    l.file.clear();
-    return 0;
-  }
-  rotolamento::Translation translation = rotolamento::CheckTranslation(l.file, name);
+  rotolamento::Translation translation = rotolamento::CheckTranslation(l.file, *l.builtin, name);
   l.file.clear();
   l.report.clear();
   for (const rotolamento::TranslationFault& fault : translation.faults) {
     if (!l.report.empty()) l.report += '\n';
-    l.report += name;
-    if (fault.line > 0) l.report += ":" + std::to_string(fault.line);
-    l.report += ": " + fault.message;
+    l.report += fault.message;
   }
   if (!translation.faults.empty()) return 0;
-  if (const std::string warning = rotolamento::MissingKeysWarning(translation.missing); !warning.empty()) {
-    l.report = std::string(name) + ": " + warning;
-  }
+  l.report = rotolamento::MissingKeysWarning(*l.builtin, name, translation.missing);
   l.chosen = &l.files.emplace_back(std::move(*translation.table));
   return 1;
 }
@@ -209,11 +203,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_choose_setup() {
   auto read = rotolamento::ReadSetupOrExample(s.written.c_str());
   s.answer.clear();
   if (const auto* error = std::get_if<rotolamento::SetupError>(&read)) {
-    s.answer = error->message;
+    s.answer = rotolamento::SetupErrorText(*Chosen().chosen, *error);
     return s.answer.c_str();
   }
   auto& setup = std::get<rotolamento::RunSetup>(read);
-  if (setup.language) Chosen().chosen = &TextTable::Builtin(*rotolamento::LanguageOfCode(*setup.language));
+  if (setup.language) {
+    Chosen().chosen = Chosen().builtin = &TextTable::Builtin(*rotolamento::LanguageOfCode(*setup.language));
+  }
   s.next = std::move(setup);
   return s.answer.c_str();
 }

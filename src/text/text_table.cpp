@@ -43,6 +43,8 @@ std::string TextTable::Decimal(double value, int decimals) const {
   std::array<char, 64> buffer{};
   std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
   std::string out(buffer.data());
+  // What rounds to nothing has no sign: a standing point is 0, never -0.
+  if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   const std::string& mark = (*this)(TextId::kDecimalMark);
   if (const std::size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, mark);
   return out;

@@ -9,9 +9,9 @@ const BuiltinTexts kGermanTexts = {{
     "ROLL- ",  // TITLE_HEAD_1
     "UND GLEITBEWEGUNG ",  // TITLE_HEAD_2
     "EINER SCHEIBE AUF EINER FÜHRUNG",  // TITLE_HEAD_3
-    " Einführung in das Thema",  // TITLE_MENU_INTRO
-    " Programm ausführen",  // TITLE_MENU_RUN
-    " zurück zum Betriebssystem",  // TITLE_MENU_EXIT
+    "nformationen zum Thema",  // TITLE_MENU_INTRO
+    "xperiment starten",  // TITLE_MENU_RUN
+    " Zurück zum Betriebssystem",  // TITLE_MENU_EXIT
     "erstellt von den Entwicklern von Rotolamento",  // TITLE_CREDIT_1
     "für das Studium der ebenen Kinematik",  // TITLE_CREDIT_2
     "mit den Schülern und Lehrkräften, die es nutzen",  // TITLE_CREDIT_3
@@ -35,7 +35,7 @@ const BuiltinTexts kGermanTexts = {{
     " Außerdem:",  // INTRO_LINE_16
     "  - man kann die Bewegung der Scheibe auf der Führung zugleich mit dem",  // INTRO_LINE_17
     "  Abrollen der Gangpolbahn auf der Rastpolbahn sehen (zeichnerisch nutzlos,",  // INTRO_LINE_18
-    "  wenn die Geschwindigkeit des Berührpunkts des Rades null ist);",  // INTRO_LINE_19
+    "  wenn die Geschwindigkeit des Berührpunkts der Scheibe null ist);",  // INTRO_LINE_19
     "  - man kann beliebige Punkte der Scheibe wählen und ihre Bahnkurven sehen.",  // INTRO_LINE_20
     "      TECHNISCHE HINWEISE",  // INTRO_LINE_21
     " Das Programm entstand auf einem 286 mit 20 MHz und passt sich nicht selbst an",  // INTRO_LINE_22
@@ -50,8 +50,8 @@ const BuiltinTexts kGermanTexts = {{
     "mit den Tasten O und P die Geschwindigkeit des MITTELPUNKTS einstellen ",  // ENTRY_KEYS_CENTRE
     "mit den Tasten K und L die Geschwindigkeit des BERÜHRPUNKTS einstellen ",  // ENTRY_KEYS_CONTACT
     "nach dem Einstellen der Geschwindigkeiten EINGABE drücken",  // ENTRY_CONFIRM
-    "MP nicht im Bild",  // ENTRY_ICR_OFF_SCREEN
-    "MP unbestimmt",  // ENTRY_ICR_UNDETERMINED
+    "Pol nicht im Bild",  // ENTRY_ICR_OFF_SCREEN
+    "Pol unbestimmt",  // ENTRY_ICR_UNDETERMINED
     "LEER",  // KEY_SPACE
     "EINGABE",  // KEY_RETURN
     "POS1",  // KEY_HOME
@@ -69,7 +69,7 @@ const BuiltinTexts kGermanTexts = {{
     "Standbild",  // STATUS_FREEZE
     "Sprite",  // STATUS_PASSAGE
     "von vorn",  // STATUS_REPEAT
-    "Polbahnen",  // STATUS_ROLLING
+    "Polbahnen rollen",  // STATUS_ROLLING
     "Anzeige wählen",  // STATUS_OPTIONS
     "Geschwindigkeiten ändern",  // STATUS_VELOCITIES
     "Punkte für Bahnkurven wählen",  // STATUS_POINTS
@@ -83,7 +83,7 @@ const BuiltinTexts kGermanTexts = {{
     "Gangpolbahn",  // OPTIONS_ITEM_MOVING_CENTRODE
     "Momentanpol (ruhendes System)",  // OPTIONS_ITEM_ICR_FIXED
     "Momentanpol (bewegtes System)",  // OPTIONS_ITEM_ICR_MOVING
-    "Bahnkurven der Radpunkte",  // OPTIONS_ITEM_TRAJECTORIES
+    "Bahnkurven der Scheibenpunkte",  // OPTIONS_ITEM_TRAJECTORIES
     "Punkt, der die Bahnkurve beschreibt",  // OPTIONS_ITEM_GENERATING_POINT
     "bewegtes Bezugssystem (scheibenfest)",  // OPTIONS_ITEM_MOVING_FRAME
     "ruhendes Bezugssystem (raumfest)",  // OPTIONS_ITEM_FIXED_FRAME
@@ -107,7 +107,7 @@ const BuiltinTexts kGermanTexts = {{
     "von vorn",  // ROLLING_LEGEND_REPEAT
     "zurück zur Scheibenbewegung",  // ROLLING_LEGEND_BACK
     "weiter",  // ROLLING_PAUSED_LEGEND_RESUME
-    "zurück zur Radbewegung",  // ROLLING_PAUSED_LEGEND_BACK
+    "zurück zur Scheibenbewegung",  // ROLLING_PAUSED_LEGEND_BACK
     "Programm beendet.",  // CONSOLE_END
     " Grafikfehler: ",  // CONSOLE_GRAPHICS_ERROR
     "kein Fehler",  // GRAPHICS_ERROR_OK
@@ -140,6 +140,27 @@ const BuiltinTexts kGermanTexts = {{
     "Español",  // LANGUAGE_NAME_ES
     "Français",  // LANGUAGE_NAME_FR
     "Deutsch",  // LANGUAGE_NAME_DE
+    "Aufnahme {clock}",  // WINDOW_RECORDING
+    "gespeichert: {file}",  // WINDOW_SAVED
+    "gespeichert: {gif} und {csv}",  // WINDOW_SAVED_RECORDING
+    "kein Bild zum Speichern",  // WINDOW_NO_PICTURE
+    "nicht genug Speicher, um das Bild zu speichern",  // WINDOW_NO_MEMORY
+    "das Bild kann im aktuellen Ordner nicht gespeichert werden: {why}",  // WINDOW_CANNOT_SAVE
+    "Aufnahme nicht möglich: kein freier Name im aktuellen Ordner",  // WINDOW_NO_FREE_NAME
+    "Kodieren nicht möglich: {file}",  // WINDOW_CANNOT_ENCODE
+    "Schreiben nicht möglich: {file}",  // WINDOW_CANNOT_WRITE
+    "die Standardausgabe kann nicht geschrieben werden: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; das bis dahin Aufgezeichnete bleibt in {gif} und {csv} erhalten",  // WINDOW_RECORDING_KEPT
+    "{file}, Zeile {line}: unbekannter Schlüssel {key}",  // LANG_FILE_UNKNOWN_KEY
+    "{file}, Zeile {line}: das Zeichen {char} in {key} ist nicht in Codepage 437",  // LANG_FILE_BAD_CHARACTER
+    "{file}, Zeile {line}: der Text von {key} ist {width} Pixel breit, verfügbar sind {room}",  // LANG_FILE_TOO_WIDE
+    "{file}, Zeile {line}: unlesbare Zeile (erwartet SCHLÜSSEL=TEXT oder # Kommentar)",  // LANG_FILE_UNREADABLE_LINE
+    "{file}, Zeile {line}: der Text von {key} ist nicht in UTF-8",  // LANG_FILE_NOT_UTF8
+    "{file}, Zeile {line}: der Schlüssel {key} steht schon in Zeile {first}",  // LANG_FILE_DUPLICATE_KEY
+    "{file}: die Datei ist größer als 1 MB",  // LANG_FILE_TOO_LARGE
+    "{file}: die Datei kann nicht gelesen werden",  // LANG_FILE_CANNOT_READ
+    "{file}: fehlende Schlüssel, auf Deutsch angezeigt: {keys}",  // LANG_FILE_MISSING_KEYS
+    "# {screen}; Platz {room} Pixel",  // LANG_FILE_TEMPLATE_ROOM
     "Scheibe in Ruhe",  // VALUES_KIND_AT_REST
     "reines Rollen",  // VALUES_KIND_PURE_ROLLING
     "Rollen mit Gleiten",  // VALUES_KIND_ROLLING_SLIDING
@@ -148,17 +169,19 @@ const BuiltinTexts kGermanTexts = {{
     "v Mitte",  // VALUES_CENTRE_SPEED
     "v Gleiten",  // VALUES_SLIP_SPEED
     "Omega",  // VALUES_OMEGA
-    "MP-Mitte",  // VALUES_ICR_FROM_CENTRE
-    "MP-Führung",  // VALUES_ICR_FROM_GUIDE
-    "MP im Unendlichen",  // VALUES_ICR_AT_INFINITY
-    "MP unbestimmt",  // VALUES_ICR_UNDEFINED
+    "Pol-Mitte",  // VALUES_ICR_FROM_CENTRE
+    "Pol-Führung",  // VALUES_ICR_FROM_GUIDE
+    "Pol im Unendlichen",  // VALUES_ICR_AT_INFINITY
+    "Pol unbestimmt",  // VALUES_ICR_UNDEFINED
     "Punkt: IP",  // VALUES_POINT_DISTANCE
     "Punkt: |v|",  // VALUES_POINT_SPEED
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "Omega+ linksdrehend, Pol+ ↓",  // VALUES_SIGNS
     "ENDE",  // KEY_END
-    "E I N Z E L B I L D E R",  // STEP_TITLE
+    "B I L D   F Ü R   B I L D",  // STEP_TITLE
     "vor",  // STEP_LEGEND_FORWARD
     "zurück",  // STEP_LEGEND_BACK
     "erstes",  // STEP_LEGEND_FIRST
@@ -211,15 +234,29 @@ const BuiltinTexts kGermanTexts = {{
     "seine Geschwindigkeit ist null: jeder Punkt dreht sich um ihn",  // EXERCISE_WHY_ICR_RIGHT
     "die Scheibenmitte bewegt sich: sie kann nicht der Momentanpol sein",  // EXERCISE_WHY_AXLE
     "der Berührpunkt gleitet auf der Führung: er ruht nicht",  // EXERCISE_WHY_CONTACT_SLIDES
-    "alle v sind waagerecht: der Momentanpol liegt auf dem Lot durch die Mitte",  // EXERCISE_WHY_OFF_VERTICAL
+    "Geschwindigkeiten waagerecht: Momentanpol auf der Senkrechten durch die Mitte",  // EXERCISE_WHY_OFF_VERTICAL
     "die Gerade durch beide Pfeilspitzen schneidet die Senkrechte im Momentanpol",  // EXERCISE_WHY_HEIGHT
     "der ruhende Punkt ist der Momentanpol",  // EXERCISE_WHY_REST_IS_ICR
     "v wächst mit dem Abstand vom Momentanpol: der fernste Punkt ist am schnellsten",  // EXERCISE_WHY_FASTEST
     "Bewegung der Mitte plus Drehung um sie: das ist die Bahn",  // EXERCISE_WHY_PATH_RIGHT
+    "eine Translation: jeder Punkt bewegt sich wie die Mitte",  // EXERCISE_WHY_PATH_TRANSLATION
+    "Drehung auf der Stelle: jeder Punkt kreist um die feste Mitte",  // EXERCISE_WHY_PATH_TURNING
     "der Berührpunkt gleitet: das ist nicht die Bahn des reinen Rollens",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "die Scheibenmitte bewegt sich: der Punkt kreist nicht um die Achse",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "die Scheibe dreht sich: der Punkt bewegt sich nicht geradlinig",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie beendet. Richtige Antworten:",  // EXERCISE_END
+    "Tippen setzt das Kreuz; erneut tippen oder EINGABE bestätigt.",  // EXERCISE_HOW_CONFIRM
+    "Auf die Scheibe tippen: die Antwort ist ein Punkt der Scheibe.",  // EXERCISE_OFF_DISC
+    "Innerhalb der Szene tippen, zwischen den beiden Leisten.",  // EXERCISE_OFF_SCENE
+    "von der Achse: Kreuz",  // EXERCISE_FROM_AXLE_GUESS
+    "Antwort",  // EXERCISE_FROM_AXLE_ANSWER
+    "Momentanpol",  // EXERCISE_KIND_ICR
+    "ruhender Punkt",  // EXERCISE_KIND_REST
+    "schnellster Punkt",  // EXERCISE_KIND_FASTEST
+    "Bahnkurve",  // EXERCISE_KIND_PATH
+    "falsch",  // EXERCISE_REVIEW_WRONG
+    "Frage ansehen",  // EXERCISE_LEGEND_REVIEW
+    "zur Übersicht",  // EXERCISE_LEGEND_TO_REVIEW
     "Übungen",  // PAGE_EXERCISES
     "Messpunkt: |v|",  // VALUES_PROBE_SPEED
     "nach rechts",  // PAGE_SAY_TO_RIGHT
@@ -248,10 +285,10 @@ const BuiltinTexts kGermanTexts = {{
     "Wechsel von einem Bezugssystem zum anderen",  // PAGE_SCREEN_PASSAGE
     "Abrollen der Polbahnen",  // PAGE_SCREEN_ROLLING
     "Abrollen der Polbahnen, angehalten",  // PAGE_SCREEN_ROLLING_PAUSED
-    "Einzelbilder",  // PAGE_SCREEN_STEPS
+    "Bild für Bild",  // PAGE_SCREEN_STEPS
     "Übungen",  // PAGE_SCREEN_EXERCISES
-    "Einführung in das Thema",  // PAGE_KEY_TITLE_INTRO
-    "Programm ausführen",  // PAGE_KEY_TITLE_RUN
+    "Informationen zum Thema",  // PAGE_KEY_TITLE_INTRO
+    "Experiment starten",  // PAGE_KEY_TITLE_RUN
     "Programm beenden",  // PAGE_KEY_TITLE_EXIT
     "weiter",  // PAGE_KEY_CONTINUE
     "Bewegung starten",  // PAGE_KEY_START
@@ -274,6 +311,51 @@ const BuiltinTexts kGermanTexts = {{
     "Mitte: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "Diagramme der Bewegung ein- oder ausblenden",  // PAGE_KEY_GRAPHS
+    "das Bild kann nicht gespeichert werden: kein freier Name im aktuellen Ordner",  // WINDOW_NO_FREE_PICTURE_NAME
+    "Einstellung: {setup}",  // WINDOW_SETUP
+    "die Anzeige hat das Fenster abgelehnt (X-Fehler {code})",  // WINDOW_DISPLAY_REFUSED
+    "{file}, Zeile {line}: die Datei scheint in Latin-1 (ISO 8859-1, Windows-1252) zu sein, nicht in UTF-8: im Editor „Speichern unter“ wählen und die Codierung UTF-8",  // LANG_FILE_LATIN1
+    "{file}, Zeile {line}: ein Leerzeichen zwischen {key} und '=': {key}=TEXT schreiben (Leerzeichen nach '=' gehören zum Text)",  // LANG_FILE_BLANK_BEFORE_EQUALS
+    "{file}: keine normale Datei",  // LANG_FILE_NOT_REGULAR
+    "{file}, Zeile {line}: die Zeile der Leiste mit \"{text}\" ragt {over} Pixel über die Leiste hinaus: ihre Texte kürzen",  // LANG_FILE_OUT_OF_BAR
+    "# Rotolamento, die Texte einer Sprache. Den Text nach jedem '=' übersetzen (UTF-8, mit den Buchstaben der Codepage 437).",  // LANG_FILE_TEMPLATE_HEAD_1
+    "# Der Platz ist die Breite in Pixeln, die der Text auf dem Bildschirm einnehmen darf; Leerzeichen am Anfang oder Ende eines Textes zählen.",  // LANG_FILE_TEMPLATE_HEAD_2
+    "# Ein ausgelassener Schlüssel behält den Text der Sprache, über die die Datei geladen wird (--lang; ohne es Italienisch). Die Kommentare nennen die Bildschirme auf Englisch.",  // LANG_FILE_TEMPLATE_HEAD_3
+    "siehe 'rotolamento --help'",  // COMMAND_TRY_HELP
+    "die Option {option} braucht einen Wert",  // COMMAND_NEEDS_VALUE
+    "die Option {option} ist zweimal angegeben",  // COMMAND_GIVEN_TWICE
+    "die Tasten nur einmal angeben, mit --keys oder mit --keys-file",  // COMMAND_KEYS_ONCE
+    "die Option --out braucht einen Ordner",  // COMMAND_OUT_NEEDS_FOLDER
+    "unbekannte Palette '{name}' (default oder projector)",  // COMMAND_UNKNOWN_PALETTE
+    "die Palette nur einmal angeben, mit --palette oder in der Einstellung",  // COMMAND_PALETTE_IN_SETUP
+    "die Sprache nur einmal angeben, mit --lang oder in der Einstellung",  // COMMAND_LANGUAGE_IN_SETUP
+    "unbekannte Sprache '{code}' ({choices})",  // COMMAND_UNKNOWN_LANGUAGE
+    "--setup und --exercise schließen einander aus",  // COMMAND_SETUP_AND_EXERCISE
+    "unbekannte Option '{option}'",  // COMMAND_UNKNOWN_OPTION
+    "--keys, --keys-file und --out brauchen --headless",  // COMMAND_NEEDS_HEADLESS
+    "die Serie von --exercise ist eine Zahl von 0 bis 999999, nicht '{value}'",  // COMMAND_EXERCISE_SERIES
+    "ungültige Einstellung: {why}",  // COMMAND_BAD_SETUP
+    "die Datei '{file}' kann nicht gelesen werden",  // COMMAND_CANNOT_READ
+    "'{file}' ist keine normale Datei",  // COMMAND_NOT_A_FILE
+    "die Tastendatei '{file}' ist größer als 16 MB",  // COMMAND_KEY_FILE_TOO_LARGE
+    "'{folder}' kann nicht als Ausgabeordner dienen: {why}",  // COMMAND_OUT_FOLDER
+    "Speicher erschöpft",  // COMMAND_OUT_OF_MEMORY
+    "die Einstellung ist länger als 1000 Zeichen",  // SETUP_ERROR_TOO_LONG
+    "{value} ist kein Feld einer Einstellung",  // SETUP_ERROR_NOT_A_FIELD
+    "{field}: zweimal angegeben",  // SETUP_ERROR_GIVEN_TWICE
+    "{field}: {value} ist keine Version, die dieses Programm liest (1)",  // SETUP_ERROR_VERSION
+    "{field}: {value} sind nicht zwei Zahlen {form}",  // SETUP_ERROR_NOT_TWO_NUMBERS
+    "{field}: {value} ist keine gerade Zahl von -600 bis 600",  // SETUP_ERROR_NOT_EVEN_VELOCITY
+    "{field}: {value} liegt nicht zwischen {low} und {high}",  // SETUP_ERROR_OUT_OF_RANGE
+    "{field}: {value} ist kein Anzeigeschalter ({choices})",  // SETUP_ERROR_NOT_A_SWITCH
+    "{field}: {value} ist kein Punkt mit geraden Koordinaten weniger als 62 Pixel vom Mittelpunkt",  // SETUP_ERROR_POINT_TOO_FAR
+    "{field}: {value} ist weder on noch off",  // SETUP_ERROR_NOT_ON_OFF
+    "{field}: {value} ist weder default noch projector",  // SETUP_ERROR_NOT_A_PALETTE
+    "{field}: {value} ist keine Sprache des Programms ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
+    "{value} ist weder eine Einstellung noch ein Beispiel ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
+    "Ungültige Übungsserie in der Adresse (eine Zahl von 0 bis 999999):",  // PAGE_EXERCISE_REFUSED
+    "beendet durch {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "die Verbindung zur Anzeige ist abgebrochen",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -11,7 +11,7 @@ const BuiltinTexts kEnglishTexts = {{
     "OF A DISC ON A GUIDE",  // TITLE_HEAD_3
     "ntroduction to the topic",  // TITLE_MENU_INTRO
     "xecute the program",  // TITLE_MENU_RUN
-    " exit to the operating system",  // TITLE_MENU_EXIT
+    " Exit to the operating system",  // TITLE_MENU_EXIT
     "made by the developers of Rotolamento",  // TITLE_CREDIT_1
     "for the study of plane kinematics",  // TITLE_CREDIT_2
     "with the students and teachers who use it",  // TITLE_CREDIT_3
@@ -35,7 +35,7 @@ const BuiltinTexts kEnglishTexts = {{
     " Moreover:",  // INTRO_LINE_16
     "  - you can watch the motion of the disc on the guide together with the",  // INTRO_LINE_17
     "  rolling of the moving centrode on the fixed one (graphically pointless when the",  // INTRO_LINE_18
-    "  velocity of the contact point of the wheel is zero);",  // INTRO_LINE_19
+    "  velocity of the contact point of the disc is zero);",  // INTRO_LINE_19
     "  - you can choose any points of the disc and see their trajectories.",  // INTRO_LINE_20
     "      TECHNICAL NOTES",  // INTRO_LINE_21
     " The program was written on a 286 at 20 MHz and does not adjust itself to the",  // INTRO_LINE_22
@@ -51,7 +51,7 @@ const BuiltinTexts kEnglishTexts = {{
     "use the keys K and L to set the velocity of the CONTACT POINT ",  // ENTRY_KEYS_CONTACT
     "when the velocities are set, press ENTER",  // ENTRY_CONFIRM
     "ICR off screen",  // ENTRY_ICR_OFF_SCREEN
-    "ICR undetermined",  // ENTRY_ICR_UNDETERMINED
+    "ICR undefined",  // ENTRY_ICR_UNDETERMINED
     "SPACE",  // KEY_SPACE
     "ENTER",  // KEY_RETURN
     "HOME",  // KEY_HOME
@@ -62,13 +62,13 @@ const BuiltinTexts kEnglishTexts = {{
     "a key",  // KEY_ANY_INTRO
     "any key",  // KEY_ANY_PASSAGE
     "a key to start",  // KEY_ANY_START
-    "new",  // STATUS_ESC_NEW
+    "menu",  // STATUS_ESC_NEW
     "HOW TO CHANGE THE RUNNING SPEED:",  // STATUS_TOP_HEADING
     "1/10 s/frame:",  // STATUS_TOP_DELAY
     "pixels/frame:",  // STATUS_TOP_PIXELS
     "freeze frame",  // STATUS_FREEZE
     "sprite",  // STATUS_PASSAGE
-    "repeat",  // STATUS_REPEAT
+    "restart",  // STATUS_REPEAT
     "roll centrodes",  // STATUS_ROLLING
     "display options",  // STATUS_OPTIONS
     "change velocities",  // STATUS_VELOCITIES
@@ -83,7 +83,7 @@ const BuiltinTexts kEnglishTexts = {{
     "moving centrode",  // OPTIONS_ITEM_MOVING_CENTRODE
     "instantaneous centre (fixed frame)",  // OPTIONS_ITEM_ICR_FIXED
     "instantaneous centre (moving frame)",  // OPTIONS_ITEM_ICR_MOVING
-    "trajectories of points of the wheel",  // OPTIONS_ITEM_TRAJECTORIES
+    "trajectories of points of the disc",  // OPTIONS_ITEM_TRAJECTORIES
     "point tracing the trajectory",  // OPTIONS_ITEM_GENERATING_POINT
     "moving reference frame (on the disc)",  // OPTIONS_ITEM_MOVING_FRAME
     "fixed reference frame (on the guide)",  // OPTIONS_ITEM_FIXED_FRAME
@@ -94,7 +94,7 @@ const BuiltinTexts kEnglishTexts = {{
     "confirm and exit",  // OPTIONS_LEGEND_CONFIRM
     "choose point",  // CHOOSER_LEGEND_CHOOSE
     "confirm choice",  // CHOOSER_LEGEND_CONFIRM
-    "abort",  // CHOOSER_LEGEND_CANCEL
+    "cancel",  // CHOOSER_LEGEND_CANCEL
     "clear trajectories",  // CHOOSER_LEGEND_CLEAR
     "F R E E Z E     F R A M E",  // FREEZE_TITLE
     "sprite",  // FREEZE_LEGEND_PASSAGE
@@ -107,7 +107,7 @@ const BuiltinTexts kEnglishTexts = {{
     "repeat",  // ROLLING_LEGEND_REPEAT
     "back to the disc's motion",  // ROLLING_LEGEND_BACK
     "resume",  // ROLLING_PAUSED_LEGEND_RESUME
-    "back to the wheel's motion",  // ROLLING_PAUSED_LEGEND_BACK
+    "back to the disc's motion",  // ROLLING_PAUSED_LEGEND_BACK
     "program ended.",  // CONSOLE_END
     " graphics error: ",  // CONSOLE_GRAPHICS_ERROR
     "no error",  // GRAPHICS_ERROR_OK
@@ -140,6 +140,27 @@ const BuiltinTexts kEnglishTexts = {{
     "Español",  // LANGUAGE_NAME_ES
     "Français",  // LANGUAGE_NAME_FR
     "Deutsch",  // LANGUAGE_NAME_DE
+    "recording {clock}",  // WINDOW_RECORDING
+    "saved {file}",  // WINDOW_SAVED
+    "saved {gif} and {csv}",  // WINDOW_SAVED_RECORDING
+    "no picture to save",  // WINDOW_NO_PICTURE
+    "not enough memory to save the picture",  // WINDOW_NO_MEMORY
+    "cannot save the picture in the current directory: {why}",  // WINDOW_CANNOT_SAVE
+    "cannot record: no free name in the current directory",  // WINDOW_NO_FREE_NAME
+    "cannot encode {file}",  // WINDOW_CANNOT_ENCODE
+    "cannot write {file}",  // WINDOW_CANNOT_WRITE
+    "cannot write the standard output: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; what was recorded before is kept in {gif} and {csv}",  // WINDOW_RECORDING_KEPT
+    "{file}, line {line}: unknown key {key}",  // LANG_FILE_UNKNOWN_KEY
+    "{file}, line {line}: the character {char} of {key} is not in code page 437",  // LANG_FILE_BAD_CHARACTER
+    "{file}, line {line}: the text of {key} is {width} pixels wide, its room is {room}",  // LANG_FILE_TOO_WIDE
+    "{file}, line {line}: unreadable line (expected KEY=TEXT or a # comment)",  // LANG_FILE_UNREADABLE_LINE
+    "{file}, line {line}: the text of {key} is not UTF-8",  // LANG_FILE_NOT_UTF8
+    "{file}, line {line}: the key {key} is already given on line {first}",  // LANG_FILE_DUPLICATE_KEY
+    "{file}: the file is over 1 MB",  // LANG_FILE_TOO_LARGE
+    "{file}: cannot read the file",  // LANG_FILE_CANNOT_READ
+    "{file}: missing keys, shown in English: {keys}",  // LANG_FILE_MISSING_KEYS
+    "# {screen}; room {room} pixels",  // LANG_FILE_TEMPLATE_ROOM
     "disc at rest",  // VALUES_KIND_AT_REST
     "pure rolling",  // VALUES_KIND_PURE_ROLLING
     "rolling and sliding",  // VALUES_KIND_ROLLING_SLIDING
@@ -157,6 +178,8 @@ const BuiltinTexts kEnglishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ anticlockwise, ICR+ ↓",  // VALUES_SIGNS
     "END",  // KEY_END
     "F R A M E   B Y   F R A M E",  // STEP_TITLE
     "forward",  // STEP_LEGEND_FORWARD
@@ -211,15 +234,29 @@ const BuiltinTexts kEnglishTexts = {{
     "its velocity is zero: every point of the disc turns about it",  // EXERCISE_WHY_ICR_RIGHT
     "the centre of the disc moves: it cannot be the centre of rotation",  // EXERCISE_WHY_AXLE
     "the contact point slides on the guide: it is not at rest",  // EXERCISE_WHY_CONTACT_SLIDES
-    "the velocities are horizontal: the ICR lies on the axle's vertical",  // EXERCISE_WHY_OFF_VERTICAL
+    "the velocities are horizontal: the ICR lies on the vertical through the centre",  // EXERCISE_WHY_OFF_VERTICAL
     "the line through both arrow tips meets the vertical at the ICR",  // EXERCISE_WHY_HEIGHT
     "the point at rest is the instantaneous centre of rotation",  // EXERCISE_WHY_REST_IS_ICR
     "speed grows with the distance from the ICR: the farthest point is fastest",  // EXERCISE_WHY_FASTEST
     "the centre's motion plus the turn about the centre: this is the path",  // EXERCISE_WHY_PATH_RIGHT
+    "a translation: every point moves as the centre does",  // EXERCISE_WHY_PATH_TRANSLATION
+    "turning in place: every point circles the fixed centre",  // EXERCISE_WHY_PATH_TURNING
     "the contact point slides: this is not the path of pure rolling",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "the centre of the disc moves: the point does not go round the axle",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "the disc turns: the point does not move in a straight line",  // EXERCISE_WHY_PATH_NOT_LINE
     "Series over. Right answers:",  // EXERCISE_END
+    "Tap to place the cross; tap it again or press ENTER to confirm.",  // EXERCISE_HOW_CONFIRM
+    "Tap on the disc: the answer is a point of the disc.",  // EXERCISE_OFF_DISC
+    "Tap inside the scene, between the two bars.",  // EXERCISE_OFF_SCENE
+    "from the axle: the cross",  // EXERCISE_FROM_AXLE_GUESS
+    "the answer",  // EXERCISE_FROM_AXLE_ANSWER
+    "instantaneous centre",  // EXERCISE_KIND_ICR
+    "point at rest",  // EXERCISE_KIND_REST
+    "fastest point",  // EXERCISE_KIND_FASTEST
+    "path",  // EXERCISE_KIND_PATH
+    "wrong",  // EXERCISE_REVIEW_WRONG
+    "see a question again",  // EXERCISE_LEGEND_REVIEW
+    "back to the review",  // EXERCISE_LEGEND_TO_REVIEW
     "Exercises",  // PAGE_EXERCISES
     "probe: |v|",  // VALUES_PROBE_SPEED
     "to the right",  // PAGE_SAY_TO_RIGHT
@@ -274,6 +311,51 @@ const BuiltinTexts kEnglishTexts = {{
     "centre: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "show or hide the graphs of the motion",  // PAGE_KEY_GRAPHS
+    "cannot save the picture: no free name in the current directory",  // WINDOW_NO_FREE_PICTURE_NAME
+    "setup: {setup}",  // WINDOW_SETUP
+    "the display refused the window (X error {code})",  // WINDOW_DISPLAY_REFUSED
+    "{file}, line {line}: the file looks like Latin-1 (ISO 8859-1, Windows-1252), not UTF-8: in the editor choose Save As and the encoding UTF-8",  // LANG_FILE_LATIN1
+    "{file}, line {line}: a blank between {key} and '=': write {key}=TEXT (blanks after '=' are part of the text)",  // LANG_FILE_BLANK_BEFORE_EQUALS
+    "{file}: not a regular file",  // LANG_FILE_NOT_REGULAR
+    "{file}, line {line}: the line of the bar with \"{text}\" runs {over} pixels out of its bar: shorten its texts",  // LANG_FILE_OUT_OF_BAR
+    "# Rotolamento, the texts of one language. Translate the text after each '=' (UTF-8, in the letters of code page 437).",  // LANG_FILE_TEMPLATE_HEAD_1
+    "# A room is the width in pixels the text may take on screen; blanks at the start or the end of a text count.",  // LANG_FILE_TEMPLATE_HEAD_2
+    "# A key left out keeps the text of the language the file is loaded over (--lang; Italian without it).",  // LANG_FILE_TEMPLATE_HEAD_3
+    "try 'rotolamento --help'",  // COMMAND_TRY_HELP
+    "option {option} needs a value",  // COMMAND_NEEDS_VALUE
+    "option {option} given twice",  // COMMAND_GIVEN_TWICE
+    "give the keys only once, with --keys or with --keys-file",  // COMMAND_KEYS_ONCE
+    "option --out needs a directory",  // COMMAND_OUT_NEEDS_FOLDER
+    "unknown palette '{name}' (default or projector)",  // COMMAND_UNKNOWN_PALETTE
+    "give the palette only once, with --palette or in the set-up",  // COMMAND_PALETTE_IN_SETUP
+    "give the language only once, with --lang or in the set-up",  // COMMAND_LANGUAGE_IN_SETUP
+    "unknown language '{code}' ({choices})",  // COMMAND_UNKNOWN_LANGUAGE
+    "--setup and --exercise cannot go together",  // COMMAND_SETUP_AND_EXERCISE
+    "unknown option '{option}'",  // COMMAND_UNKNOWN_OPTION
+    "--keys, --keys-file and --out need --headless",  // COMMAND_NEEDS_HEADLESS
+    "the series of --exercise is a number from 0 to 999999, not '{value}'",  // COMMAND_EXERCISE_SERIES
+    "bad set-up: {why}",  // COMMAND_BAD_SETUP
+    "cannot read the file '{file}'",  // COMMAND_CANNOT_READ
+    "'{file}' is not a regular file",  // COMMAND_NOT_A_FILE
+    "the key file '{file}' is larger than 16 MB",  // COMMAND_KEY_FILE_TOO_LARGE
+    "cannot use '{folder}' as the output directory: {why}",  // COMMAND_OUT_FOLDER
+    "out of memory",  // COMMAND_OUT_OF_MEMORY
+    "the set-up is longer than 1000 characters",  // SETUP_ERROR_TOO_LONG
+    "{value} is not a field of a set-up",  // SETUP_ERROR_NOT_A_FIELD
+    "{field}: given twice",  // SETUP_ERROR_GIVEN_TWICE
+    "{field}: {value} is not a version this program reads (1)",  // SETUP_ERROR_VERSION
+    "{field}: {value} is not two numbers {form}",  // SETUP_ERROR_NOT_TWO_NUMBERS
+    "{field}: {value} is not an even number from -600 to 600",  // SETUP_ERROR_NOT_EVEN_VELOCITY
+    "{field}: {value} is not in {low}..{high}",  // SETUP_ERROR_OUT_OF_RANGE
+    "{field}: {value} is not a display switch ({choices})",  // SETUP_ERROR_NOT_A_SWITCH
+    "{field}: {value} is not an even point less than 62 pixels from the centre",  // SETUP_ERROR_POINT_TOO_FAR
+    "{field}: {value} is neither on nor off",  // SETUP_ERROR_NOT_ON_OFF
+    "{field}: {value} is neither default nor projector",  // SETUP_ERROR_NOT_A_PALETTE
+    "{field}: {value} is not a language of the program ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
+    "{value} is neither a set-up nor an example ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
+    "Series of exercises refused in the address (a number from 0 to 999999):",  // PAGE_EXERCISE_REFUSED
+    "ended by {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "the connection to the display was lost",  // WINDOW_DISPLAY_LOST
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

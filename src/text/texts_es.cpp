@@ -6,12 +6,12 @@ namespace rotolamento {
 
 // clang-format off
 const BuiltinTexts kSpanishTexts = {{
-    "MOVIMIENTO ",  // TITLE_HEAD_1
-    "DE RODADURA Y DESLIZAMIENTO ",  // TITLE_HEAD_2
-    "DE UN DISCO SOBRE UNA GUIA",  // TITLE_HEAD_3
+    "Movimiento ",  // TITLE_HEAD_1
+    "de rodadura y deslizamiento ",  // TITLE_HEAD_2
+    "de un disco sobre una guía",  // TITLE_HEAD_3
     "ntroducción al tema",  // TITLE_MENU_INTRO
     "jecución del programa",  // TITLE_MENU_RUN
-    " salida al sistema operativo",  // TITLE_MENU_EXIT
+    " Salida al sistema operativo",  // TITLE_MENU_EXIT
     "realizado por los desarrolladores de Rotolamento",  // TITLE_CREDIT_1
     "para el estudio de la cinemática plana",  // TITLE_CREDIT_2
     "con los estudiantes y profesores que lo usan",  // TITLE_CREDIT_3
@@ -35,7 +35,7 @@ const BuiltinTexts kSpanishTexts = {{
     " Además:",  // INTRO_LINE_16
     "  - se puede ver el movimiento del disco sobre la guía a la vez que la",  // INTRO_LINE_17
     "  rodadura de la ruleta sobre la base (gráficamente inútil si la velocidad",  // INTRO_LINE_18
-    "  del punto de contacto de la rueda es nula);",  // INTRO_LINE_19
+    "  del punto de contacto del disco es nula);",  // INTRO_LINE_19
     "  - se pueden elegir puntos cualesquiera del disco para ver su trayectoria.",  // INTRO_LINE_20
     "      NOTAS TÉCNICAS",  // INTRO_LINE_21
     " El programa se realizó en un 286 a 20 MHz y no se adapta automáticamente a",  // INTRO_LINE_22
@@ -45,8 +45,8 @@ const BuiltinTexts kSpanishTexts = {{
     "  - sobre el desplazamiento del disco entre dos fotogramas (por defecto=3 píxeles)",  // INTRO_LINE_26
     "  - sobre el tiempo de espera entre dos fotogramas (por defecto=0 décimas de s).",  // INTRO_LINE_27
     " pulse una tecla para continuar...",  // INTRO_LINE_28
-    "                      AJUSTE DE LAS VELOCIDADES",  // ENTRY_TITLE_1
-    "      Y DETERMINACION GRAFICA DEL CENTRO INSTANTANEO DE ROTACION",  // ENTRY_TITLE_2
+    "                      Ajuste de las velocidades",  // ENTRY_TITLE_1
+    "      y determinación gráfica del centro instantáneo de rotación",  // ENTRY_TITLE_2
     "use las teclas O y P para fijar la velocidad del CENTRO ",  // ENTRY_KEYS_CENTRE
     "use las teclas K y L para fijar la velocidad del PUNTO DE CONTACTO ",  // ENTRY_KEYS_CONTACT
     "fijadas las velocidades, pulse la tecla INTRO",  // ENTRY_CONFIRM
@@ -63,7 +63,7 @@ const BuiltinTexts kSpanishTexts = {{
     "cualquier tecla",  // KEY_ANY_PASSAGE
     "una tecla para empezar",  // KEY_ANY_START
     "menú",  // STATUS_ESC_NEW
-    "COMO CAMBIAR LA VELOCIDAD DE EJECUCION:",  // STATUS_TOP_HEADING
+    "Cómo cambiar la velocidad de ejecución:",  // STATUS_TOP_HEADING
     "1/10 s/fotograma:",  // STATUS_TOP_DELAY
     "píxeles/fotograma:",  // STATUS_TOP_PIXELS
     "imagen fija",  // STATUS_FREEZE
@@ -83,7 +83,7 @@ const BuiltinTexts kSpanishTexts = {{
     "ruleta (curva móvil del CIR)",  // OPTIONS_ITEM_MOVING_CENTRODE
     "centro instantáneo (sistema fijo)",  // OPTIONS_ITEM_ICR_FIXED
     "centro instantáneo (sistema móvil)",  // OPTIONS_ITEM_ICR_MOVING
-    "trayectorias de puntos de la rueda",  // OPTIONS_ITEM_TRAJECTORIES
+    "trayectorias de puntos del disco",  // OPTIONS_ITEM_TRAJECTORIES
     "punto que genera la trayectoria",  // OPTIONS_ITEM_GENERATING_POINT
     "sistema de referencia móvil (disco)",  // OPTIONS_ITEM_MOVING_FRAME
     "sistema de referencia fijo (guía)",  // OPTIONS_ITEM_FIXED_FRAME
@@ -107,7 +107,7 @@ const BuiltinTexts kSpanishTexts = {{
     "repetir",  // ROLLING_LEGEND_REPEAT
     "volver al movimiento del disco",  // ROLLING_LEGEND_BACK
     "reanudar",  // ROLLING_PAUSED_LEGEND_RESUME
-    "volver al movimiento de la rueda",  // ROLLING_PAUSED_LEGEND_BACK
+    "volver al movimiento del disco",  // ROLLING_PAUSED_LEGEND_BACK
     "programa terminado.",  // CONSOLE_END
     " error gráfico: ",  // CONSOLE_GRAPHICS_ERROR
     "ningún error",  // GRAPHICS_ERROR_OK
@@ -140,6 +140,27 @@ const BuiltinTexts kSpanishTexts = {{
     "Español",  // LANGUAGE_NAME_ES
     "Français",  // LANGUAGE_NAME_FR
     "Deutsch",  // LANGUAGE_NAME_DE
+    "grabando {clock}",  // WINDOW_RECORDING
+    "guardado {file}",  // WINDOW_SAVED
+    "guardados {gif} y {csv}",  // WINDOW_SAVED_RECORDING
+    "no hay imagen que guardar",  // WINDOW_NO_PICTURE
+    "memoria insuficiente para guardar la imagen",  // WINDOW_NO_MEMORY
+    "no se puede guardar la imagen en la carpeta actual: {why}",  // WINDOW_CANNOT_SAVE
+    "no se puede grabar: no queda ningún nombre libre en la carpeta actual",  // WINDOW_NO_FREE_NAME
+    "no se puede codificar {file}",  // WINDOW_CANNOT_ENCODE
+    "no se puede escribir {file}",  // WINDOW_CANNOT_WRITE
+    "no se puede escribir en la salida estándar: {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error}; lo grabado hasta entonces se conserva en {gif} y {csv}",  // WINDOW_RECORDING_KEPT
+    "{file}, línea {line}: clave desconocida {key}",  // LANG_FILE_UNKNOWN_KEY
+    "{file}, línea {line}: el carácter {char} de {key} no está en la página de códigos 437",  // LANG_FILE_BAD_CHARACTER
+    "{file}, línea {line}: el texto de {key} mide {width} píxeles, su espacio es de {room}",  // LANG_FILE_TOO_WIDE
+    "{file}, línea {line}: línea ilegible (se espera CLAVE=TEXTO o un comentario #)",  // LANG_FILE_UNREADABLE_LINE
+    "{file}, línea {line}: el texto de {key} no está codificado en UTF-8",  // LANG_FILE_NOT_UTF8
+    "{file}, línea {line}: la clave {key} ya aparece en la línea {first}",  // LANG_FILE_DUPLICATE_KEY
+    "{file}: el archivo supera 1 MB",  // LANG_FILE_TOO_LARGE
+    "{file}: no se puede leer el archivo",  // LANG_FILE_CANNOT_READ
+    "{file}: faltan claves, se muestran en español: {keys}",  // LANG_FILE_MISSING_KEYS
+    "# {screen}; espacio {room} píxeles",  // LANG_FILE_TEMPLATE_ROOM
     "disco en reposo",  // VALUES_KIND_AT_REST
     "rodadura pura",  // VALUES_KIND_PURE_ROLLING
     "rodadura con deslizamiento",  // VALUES_KIND_ROLLING_SLIDING
@@ -157,6 +178,8 @@ const BuiltinTexts kSpanishTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "omega+ antihorario, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "F O T O G R A M A   A   F O T O G R A M A",  // STEP_TITLE
     "adelante",  // STEP_LEGEND_FORWARD
@@ -211,15 +234,29 @@ const BuiltinTexts kSpanishTexts = {{
     "su velocidad es nula: todo punto del disco gira a su alrededor",  // EXERCISE_WHY_ICR_RIGHT
     "el centro del disco se mueve: no puede ser el centro de rotación",  // EXERCISE_WHY_AXLE
     "el punto de contacto se desliza sobre la guía: no está en reposo",  // EXERCISE_WHY_CONTACT_SLIDES
-    "las velocidades son horizontales: el CIR está en la vertical del eje",  // EXERCISE_WHY_OFF_VERTICAL
-    "la recta por las puntas de las flechas corta la vertical en el CIR",  // EXERCISE_WHY_HEIGHT
+    "velocidades horizontales: el CIR está en la vertical que pasa por el centro",  // EXERCISE_WHY_OFF_VERTICAL
+    "la recta que pasa por las puntas de las flechas corta la vertical en el CIR",  // EXERCISE_WHY_HEIGHT
     "el punto en reposo es el centro instantáneo de rotación",  // EXERCISE_WHY_REST_IS_ICR
     "la velocidad crece con la distancia al CIR: el más lejano es el más rápido",  // EXERCISE_WHY_FASTEST
     "movimiento del centro más giro a su alrededor: esta es la trayectoria",  // EXERCISE_WHY_PATH_RIGHT
+    "una traslación: cada punto se mueve como el centro",  // EXERCISE_WHY_PATH_TRANSLATION
+    "giro sin avanzar: cada punto gira alrededor del centro fijo",  // EXERCISE_WHY_PATH_TURNING
     "el punto de contacto se desliza: no es la trayectoria de la rodadura pura",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "el centro del disco se mueve: el punto no gira alrededor del eje",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "el disco gira: el punto no se mueve en línea recta",  // EXERCISE_WHY_PATH_NOT_LINE
     "Serie terminada. Respuestas correctas:",  // EXERCISE_END
+    "Toca para poner la cruz; tócala otra vez o pulsa INTRO para confirmar.",  // EXERCISE_HOW_CONFIRM
+    "Toca el disco: la respuesta es un punto del disco.",  // EXERCISE_OFF_DISC
+    "Toca dentro de la escena, entre las dos barras.",  // EXERCISE_OFF_SCENE
+    "desde el eje: la cruz",  // EXERCISE_FROM_AXLE_GUESS
+    "la respuesta",  // EXERCISE_FROM_AXLE_ANSWER
+    "centro instantáneo",  // EXERCISE_KIND_ICR
+    "punto en reposo",  // EXERCISE_KIND_REST
+    "punto más rápido",  // EXERCISE_KIND_FASTEST
+    "trayectoria",  // EXERCISE_KIND_PATH
+    "incorrectas",  // EXERCISE_REVIEW_WRONG
+    "ver una pregunta",  // EXERCISE_LEGEND_REVIEW
+    "volver al resumen",  // EXERCISE_LEGEND_TO_REVIEW
     "Ejercicios",  // PAGE_EXERCISES
     "sonda: |v|",  // VALUES_PROBE_SPEED
     "hacia la derecha",  // PAGE_SAY_TO_RIGHT
@@ -274,6 +311,51 @@ const BuiltinTexts kSpanishTexts = {{
     "centro: x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "mostrar u ocultar las gráficas del movimiento",  // PAGE_KEY_GRAPHS
+    "no se puede guardar la imagen: no queda ningún nombre libre en la carpeta actual",  // WINDOW_NO_FREE_PICTURE_NAME
+    "configuración: {setup}",  // WINDOW_SETUP
+    "la pantalla ha rechazado la ventana (error X {code})",  // WINDOW_DISPLAY_REFUSED
+    "{file}, línea {line}: el archivo parece estar en Latin-1 (ISO 8859-1, Windows-1252), no en UTF-8: en el editor elija «Guardar como» y la codificación UTF-8",  // LANG_FILE_LATIN1
+    "{file}, línea {line}: un espacio entre {key} y '=': escriba {key}=TEXTO (los espacios tras '=' forman parte del texto)",  // LANG_FILE_BLANK_BEFORE_EQUALS
+    "{file}: no es un archivo normal",  // LANG_FILE_NOT_REGULAR
+    "{file}, línea {line}: la línea de la barra con \"{text}\" se sale {over} píxeles de la barra: acorte sus textos",  // LANG_FILE_OUT_OF_BAR
+    "# Rotolamento, los textos de un idioma. Traduzca el texto que sigue a cada '=' (UTF-8, con las letras de la página de códigos 437).",  // LANG_FILE_TEMPLATE_HEAD_1
+    "# El espacio es el ancho en píxeles que el texto puede ocupar en pantalla; los espacios al principio o al final de un texto cuentan.",  // LANG_FILE_TEMPLATE_HEAD_2
+    "# Una clave omitida conserva el texto del idioma sobre el que se carga el archivo (--lang; sin él, el italiano). Los comentarios nombran las pantallas en inglés.",  // LANG_FILE_TEMPLATE_HEAD_3
+    "pruebe 'rotolamento --help'",  // COMMAND_TRY_HELP
+    "la opción {option} necesita un valor",  // COMMAND_NEEDS_VALUE
+    "la opción {option} aparece dos veces",  // COMMAND_GIVEN_TWICE
+    "indique las teclas una sola vez, con --keys o con --keys-file",  // COMMAND_KEYS_ONCE
+    "la opción --out necesita una carpeta",  // COMMAND_OUT_NEEDS_FOLDER
+    "paleta desconocida '{name}' (default o projector)",  // COMMAND_UNKNOWN_PALETTE
+    "indique la paleta una sola vez, con --palette o en la configuración",  // COMMAND_PALETTE_IN_SETUP
+    "indique el idioma una sola vez, con --lang o en la configuración",  // COMMAND_LANGUAGE_IN_SETUP
+    "idioma desconocido '{code}' ({choices})",  // COMMAND_UNKNOWN_LANGUAGE
+    "--setup y --exercise no pueden ir juntos",  // COMMAND_SETUP_AND_EXERCISE
+    "opción desconocida '{option}'",  // COMMAND_UNKNOWN_OPTION
+    "--keys, --keys-file y --out necesitan --headless",  // COMMAND_NEEDS_HEADLESS
+    "la serie de --exercise es un número de 0 a 999999, no '{value}'",  // COMMAND_EXERCISE_SERIES
+    "configuración no válida: {why}",  // COMMAND_BAD_SETUP
+    "no se puede leer el archivo '{file}'",  // COMMAND_CANNOT_READ
+    "'{file}' no es un archivo normal",  // COMMAND_NOT_A_FILE
+    "el archivo de teclas '{file}' supera 16 MB",  // COMMAND_KEY_FILE_TOO_LARGE
+    "no se puede usar '{folder}' como carpeta de salida: {why}",  // COMMAND_OUT_FOLDER
+    "memoria agotada",  // COMMAND_OUT_OF_MEMORY
+    "la configuración supera los 1000 caracteres",  // SETUP_ERROR_TOO_LONG
+    "{value} no es un campo de una configuración",  // SETUP_ERROR_NOT_A_FIELD
+    "{field}: aparece dos veces",  // SETUP_ERROR_GIVEN_TWICE
+    "{field}: {value} no es una versión que este programa lea (1)",  // SETUP_ERROR_VERSION
+    "{field}: {value} no son dos números {form}",  // SETUP_ERROR_NOT_TWO_NUMBERS
+    "{field}: {value} no es un número par de -600 a 600",  // SETUP_ERROR_NOT_EVEN_VELOCITY
+    "{field}: {value} no está entre {low} y {high}",  // SETUP_ERROR_OUT_OF_RANGE
+    "{field}: {value} no es una opción de visualización ({choices})",  // SETUP_ERROR_NOT_A_SWITCH
+    "{field}: {value} no es un punto de coordenadas pares a menos de 62 píxeles del centro",  // SETUP_ERROR_POINT_TOO_FAR
+    "{field}: {value} no es ni on ni off",  // SETUP_ERROR_NOT_ON_OFF
+    "{field}: {value} no es ni default ni projector",  // SETUP_ERROR_NOT_A_PALETTE
+    "{field}: {value} no es un idioma del programa ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
+    "{value} no es ni una configuración ni un ejemplo ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
+    "Serie de ejercicios no válida en la dirección (un número de 0 a 999999):",  // PAGE_EXERCISE_REFUSED
+    "terminado por {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "se ha perdido la conexión con la pantalla",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

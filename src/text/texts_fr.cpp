@@ -11,7 +11,7 @@ const BuiltinTexts kFrenchTexts = {{
     "D'UN DISQUE SUR UN GUIDE",  // TITLE_HEAD_3
     "ntroduction au sujet",  // TITLE_MENU_INTRO
     "xécution du programme",  // TITLE_MENU_RUN
-    " sortie vers le système",  // TITLE_MENU_EXIT
+    " Sortie vers le système",  // TITLE_MENU_EXIT
     "réalisé par les développeurs de Rotolamento",  // TITLE_CREDIT_1
     "pour l'étude de la cinématique plane",  // TITLE_CREDIT_2
     "avec les élèves et les enseignants qui l'utilisent",  // TITLE_CREDIT_3
@@ -35,7 +35,7 @@ const BuiltinTexts kFrenchTexts = {{
     " De plus :",  // INTRO_LINE_16
     "  - on peut voir le mouvement du disque sur le guide en même temps que le",  // INTRO_LINE_17
     "  roulement de la roulante sur la base (sans intérêt graphique si la vitesse",  // INTRO_LINE_18
-    "  du point de contact de la roue est nulle) ;",  // INTRO_LINE_19
+    "  du point de contact du disque est nulle) ;",  // INTRO_LINE_19
     "  - on peut choisir des points quelconques du disque pour voir leur trajectoire.",  // INTRO_LINE_20
     "      NOTES TECHNIQUES",  // INTRO_LINE_21
     " Le programme a été réalisé sur un 286 à 20 MHz et ne s'adapte pas de lui-même",  // INTRO_LINE_22
@@ -55,8 +55,8 @@ const BuiltinTexts kFrenchTexts = {{
     "ESPACE",  // KEY_SPACE
     "ENTRÉE",  // KEY_RETURN
     "DÉBUT",  // KEY_HOME
-    "Pg↑",  // KEY_PGUP
-    "Pg↓",  // KEY_PGDN
+    "PgPréc",  // KEY_PGUP
+    "PgSuiv",  // KEY_PGDN
     "ESC",  // KEY_ESC
     "TOUTE AUTRE TOUCHE",  // KEY_ANY_OTHER
     "une touche",  // KEY_ANY_INTRO
@@ -83,7 +83,7 @@ const BuiltinTexts kFrenchTexts = {{
     "roulante (courbe mobile du CIR)",  // OPTIONS_ITEM_MOVING_CENTRODE
     "centre instantané (référentiel fixe)",  // OPTIONS_ITEM_ICR_FIXED
     "centre instantané (référentiel mobile)",  // OPTIONS_ITEM_ICR_MOVING
-    "trajectoires des points de la roue",  // OPTIONS_ITEM_TRAJECTORIES
+    "trajectoires des points du disque",  // OPTIONS_ITEM_TRAJECTORIES
     "point qui décrit la trajectoire",  // OPTIONS_ITEM_GENERATING_POINT
     "référentiel mobile lié au disque",  // OPTIONS_ITEM_MOVING_FRAME
     "référentiel fixe lié au guide",  // OPTIONS_ITEM_FIXED_FRAME
@@ -95,7 +95,7 @@ const BuiltinTexts kFrenchTexts = {{
     "choix du point",  // CHOOSER_LEGEND_CHOOSE
     "valider le choix",  // CHOOSER_LEGEND_CONFIRM
     "annuler",  // CHOOSER_LEGEND_CANCEL
-    "effacer trajectoires",  // CHOOSER_LEGEND_CLEAR
+    "effacer les tracés",  // CHOOSER_LEGEND_CLEAR
     "A R R E T     S U R     I M A G E",  // FREEZE_TITLE
     "sprite",  // FREEZE_LEGEND_PASSAGE
     "reprendre",  // FREEZE_LEGEND_RESUME
@@ -107,7 +107,7 @@ const BuiltinTexts kFrenchTexts = {{
     "répéter",  // ROLLING_LEGEND_REPEAT
     "retour au mouvement du disque",  // ROLLING_LEGEND_BACK
     "reprendre",  // ROLLING_PAUSED_LEGEND_RESUME
-    "retour au mouvement de la roue",  // ROLLING_PAUSED_LEGEND_BACK
+    "retour au mouvement du disque",  // ROLLING_PAUSED_LEGEND_BACK
     "programme terminé.",  // CONSOLE_END
     " erreur graphique : ",  // CONSOLE_GRAPHICS_ERROR
     "aucune erreur",  // GRAPHICS_ERROR_OK
@@ -140,6 +140,27 @@ const BuiltinTexts kFrenchTexts = {{
     "Español",  // LANGUAGE_NAME_ES
     "Français",  // LANGUAGE_NAME_FR
     "Deutsch",  // LANGUAGE_NAME_DE
+    "enregistrement {clock}",  // WINDOW_RECORDING
+    "enregistré {file}",  // WINDOW_SAVED
+    "enregistrés {gif} et {csv}",  // WINDOW_SAVED_RECORDING
+    "aucune image à enregistrer",  // WINDOW_NO_PICTURE
+    "mémoire insuffisante pour enregistrer l'image",  // WINDOW_NO_MEMORY
+    "impossible d'enregistrer l'image dans le dossier courant : {why}",  // WINDOW_CANNOT_SAVE
+    "enregistrement impossible : aucun nom libre dans le dossier courant",  // WINDOW_NO_FREE_NAME
+    "impossible d'encoder {file}",  // WINDOW_CANNOT_ENCODE
+    "impossible d'écrire {file}",  // WINDOW_CANNOT_WRITE
+    "impossible d'écrire sur la sortie standard : {reason}",  // WINDOW_CANNOT_WRITE_OUTPUT
+    "{error} ; ce qui a été enregistré jusque-là est conservé dans {gif} et {csv}",  // WINDOW_RECORDING_KEPT
+    "{file}, ligne {line} : clé inconnue {key}",  // LANG_FILE_UNKNOWN_KEY
+    "{file}, ligne {line} : le caractère {char} de {key} n'est pas dans la page de code 437",  // LANG_FILE_BAD_CHARACTER
+    "{file}, ligne {line} : le texte de {key} fait {width} pixels, sa place est de {room}",  // LANG_FILE_TOO_WIDE
+    "{file}, ligne {line} : ligne illisible (attendu CLÉ=TEXTE ou un commentaire #)",  // LANG_FILE_UNREADABLE_LINE
+    "{file}, ligne {line} : le texte de {key} n'est pas codé en UTF-8",  // LANG_FILE_NOT_UTF8
+    "{file}, ligne {line} : la clé {key} est déjà donnée ligne {first}",  // LANG_FILE_DUPLICATE_KEY
+    "{file} : le fichier dépasse 1 Mo",  // LANG_FILE_TOO_LARGE
+    "{file} : impossible de lire le fichier",  // LANG_FILE_CANNOT_READ
+    "{file} : clés manquantes, affichées en français : {keys}",  // LANG_FILE_MISSING_KEYS
+    "# {screen} ; place {room} pixels",  // LANG_FILE_TEMPLATE_ROOM
     "disque au repos",  // VALUES_KIND_AT_REST
     "roulement sans glissement",  // VALUES_KIND_PURE_ROLLING
     "roulement avec glissement",  // VALUES_KIND_ROLLING_SLIDING
@@ -157,6 +178,8 @@ const BuiltinTexts kFrenchTexts = {{
     "px/s",  // VALUES_UNIT_SPEED
     "°/s",  // VALUES_UNIT_ANGULAR
     "px",  // VALUES_UNIT_LENGTH
+    "rad/s",  // VALUES_UNIT_RADIAN
+    "oméga+ antihoraire, CIR+ ↓",  // VALUES_SIGNS
     "FIN",  // KEY_END
     "I M A G E   P A R   I M A G E",  // STEP_TITLE
     "avancer",  // STEP_LEGEND_FORWARD
@@ -211,15 +234,29 @@ const BuiltinTexts kFrenchTexts = {{
     "sa vitesse est nulle : chaque point du disque tourne autour de lui",  // EXERCISE_WHY_ICR_RIGHT
     "le centre du disque bouge : il ne peut pas être le centre de rotation",  // EXERCISE_WHY_AXLE
     "le point de contact glisse sur le guide : il n'est pas immobile",  // EXERCISE_WHY_CONTACT_SLIDES
-    "les vitesses sont horizontales : le CIR est sur la verticale de l'axe",  // EXERCISE_WHY_OFF_VERTICAL
-    "la droite par les pointes des flèches coupe la verticale au CIR",  // EXERCISE_WHY_HEIGHT
+    "vitesses horizontales : le CIR est sur la verticale passant par le centre",  // EXERCISE_WHY_OFF_VERTICAL
+    "la droite passant par les pointes des flèches coupe la verticale au CIR",  // EXERCISE_WHY_HEIGHT
     "le point immobile est le centre instantané de rotation",  // EXERCISE_WHY_REST_IS_ICR
     "la vitesse croît avec la distance au CIR : le plus éloigné va le plus vite",  // EXERCISE_WHY_FASTEST
     "mouvement du centre plus rotation autour de lui : voilà la trajectoire",  // EXERCISE_WHY_PATH_RIGHT
+    "une translation : chaque point se déplace comme le centre",  // EXERCISE_WHY_PATH_TRANSLATION
+    "rotation sur place : chaque point tourne autour du centre fixe",  // EXERCISE_WHY_PATH_TURNING
     "le point de contact glisse : ce n'est pas un roulement sans glissement",  // EXERCISE_WHY_PATH_NOT_ROLLING
     "le centre du disque bouge : le point ne tourne pas autour de l'axe",  // EXERCISE_WHY_PATH_NOT_CIRCLE
     "le disque tourne : le point ne va pas en ligne droite",  // EXERCISE_WHY_PATH_NOT_LINE
     "Série terminée. Bonnes réponses :",  // EXERCISE_END
+    "Touchez pour placer la croix ; touchez-la encore ou ENTRÉE pour valider.",  // EXERCISE_HOW_CONFIRM
+    "Touchez le disque : la réponse est un point du disque.",  // EXERCISE_OFF_DISC
+    "Touchez dans la scène, entre les deux barres.",  // EXERCISE_OFF_SCENE
+    "depuis l'axe : la croix",  // EXERCISE_FROM_AXLE_GUESS
+    "la réponse",  // EXERCISE_FROM_AXLE_ANSWER
+    "centre instantané",  // EXERCISE_KIND_ICR
+    "point immobile",  // EXERCISE_KIND_REST
+    "point le plus rapide",  // EXERCISE_KIND_FASTEST
+    "trajectoire",  // EXERCISE_KIND_PATH
+    "fausses",  // EXERCISE_REVIEW_WRONG
+    "revoir une question",  // EXERCISE_LEGEND_REVIEW
+    "retour au bilan",  // EXERCISE_LEGEND_TO_REVIEW
     "Exercices",  // PAGE_EXERCISES
     "sonde : |v|",  // VALUES_PROBE_SPEED
     "vers la droite",  // PAGE_SAY_TO_RIGHT
@@ -235,7 +272,7 @@ const BuiltinTexts kFrenchTexts = {{
     "Aide : les touches de cet écran",  // PAGE_HELP
     "Touches de cet écran",  // PAGE_HELP_HEADING
     "Toutes les touches du programme",  // PAGE_HELP_ALL_KEYS
-    "Échap ferme ce panneau ; tant qu'il est ouvert, les touches n'atteignent pas le programme.",  // PAGE_HELP_CLOSED_KEYS
+    "Esc ferme ce panneau ; tant qu'il est ouvert, les touches n'atteignent pas le programme.",  // PAGE_HELP_CLOSED_KEYS
     "Menu d'accueil",  // PAGE_SCREEN_TITLE
     "Introduction",  // PAGE_SCREEN_INTRO
     "Réglage des vitesses",  // PAGE_SCREEN_ENTRY
@@ -269,11 +306,56 @@ const BuiltinTexts kFrenchTexts = {{
     "un pixel de moins par image : plus lent",  // PAGE_KEY_FEWER_PIXELS
     "un dixième de seconde de plus entre les images : plus lent",  // PAGE_KEY_LONGER_WAIT
     "un dixième de seconde de moins entre les images : plus rapide",  // PAGE_KEY_SHORTER_WAIT
-    "point : cote (px)",  // GRAPH_POINT_HEIGHT
+    "point : haut. (px)",  // GRAPH_POINT_HEIGHT
     "point : |v| (px/s)",  // GRAPH_POINT_SPEED
     "centre : x (px)",  // GRAPH_CENTRE_X
     "t (s)",  // GRAPH_TIME_AXIS
     "afficher ou masquer les graphiques du mouvement",  // PAGE_KEY_GRAPHS
+    "impossible d'enregistrer l'image : aucun nom libre dans le dossier courant",  // WINDOW_NO_FREE_PICTURE_NAME
+    "configuration : {setup}",  // WINDOW_SETUP
+    "l'affichage a refusé la fenêtre (erreur X {code})",  // WINDOW_DISPLAY_REFUSED
+    "{file}, ligne {line} : le fichier semble écrit en Latin-1 (ISO 8859-1, Windows-1252), pas en UTF-8 : dans l'éditeur, choisissez « Enregistrer sous » et l'encodage UTF-8",  // LANG_FILE_LATIN1
+    "{file}, ligne {line} : une espace entre {key} et '=' : écrivez {key}=TEXTE (les espaces après '=' font partie du texte)",  // LANG_FILE_BLANK_BEFORE_EQUALS
+    "{file} : ce n'est pas un fichier ordinaire",  // LANG_FILE_NOT_REGULAR
+    "{file}, ligne {line} : la ligne de la barre avec « {text} » dépasse de {over} pixels : raccourcissez ses textes",  // LANG_FILE_OUT_OF_BAR
+    "# Rotolamento, les textes d'une langue. Traduisez le texte après chaque '=' (UTF-8, avec les lettres de la page de code 437).",  // LANG_FILE_TEMPLATE_HEAD_1
+    "# La place est la largeur en pixels que le texte peut occuper à l'écran ; les espaces au début ou à la fin d'un texte comptent.",  // LANG_FILE_TEMPLATE_HEAD_2
+    "# Une clé omise garde le texte de la langue sur laquelle le fichier est chargé (--lang ; sans lui, l'italien). Les commentaires nomment les écrans en anglais.",  // LANG_FILE_TEMPLATE_HEAD_3
+    "essayez 'rotolamento --help'",  // COMMAND_TRY_HELP
+    "l'option {option} attend une valeur",  // COMMAND_NEEDS_VALUE
+    "l'option {option} est donnée deux fois",  // COMMAND_GIVEN_TWICE
+    "donnez les touches une seule fois, avec --keys ou avec --keys-file",  // COMMAND_KEYS_ONCE
+    "l'option --out attend un dossier",  // COMMAND_OUT_NEEDS_FOLDER
+    "palette inconnue '{name}' (default ou projector)",  // COMMAND_UNKNOWN_PALETTE
+    "donnez la palette une seule fois, avec --palette ou dans la configuration",  // COMMAND_PALETTE_IN_SETUP
+    "donnez la langue une seule fois, avec --lang ou dans la configuration",  // COMMAND_LANGUAGE_IN_SETUP
+    "langue inconnue '{code}' ({choices})",  // COMMAND_UNKNOWN_LANGUAGE
+    "--setup et --exercise ne vont pas ensemble",  // COMMAND_SETUP_AND_EXERCISE
+    "option inconnue '{option}'",  // COMMAND_UNKNOWN_OPTION
+    "--keys, --keys-file et --out demandent --headless",  // COMMAND_NEEDS_HEADLESS
+    "la série de --exercise est un nombre de 0 à 999999, pas '{value}'",  // COMMAND_EXERCISE_SERIES
+    "configuration refusée : {why}",  // COMMAND_BAD_SETUP
+    "impossible de lire le fichier '{file}'",  // COMMAND_CANNOT_READ
+    "'{file}' n'est pas un fichier ordinaire",  // COMMAND_NOT_A_FILE
+    "le fichier de touches '{file}' dépasse 16 Mo",  // COMMAND_KEY_FILE_TOO_LARGE
+    "impossible d'utiliser '{folder}' comme dossier de sortie : {why}",  // COMMAND_OUT_FOLDER
+    "mémoire épuisée",  // COMMAND_OUT_OF_MEMORY
+    "la configuration dépasse 1000 caractères",  // SETUP_ERROR_TOO_LONG
+    "{value} n'est pas un champ de configuration",  // SETUP_ERROR_NOT_A_FIELD
+    "{field} : donné deux fois",  // SETUP_ERROR_GIVEN_TWICE
+    "{field} : {value} n'est pas une version que ce programme lit (1)",  // SETUP_ERROR_VERSION
+    "{field} : {value} n'est pas un couple de nombres {form}",  // SETUP_ERROR_NOT_TWO_NUMBERS
+    "{field} : {value} n'est pas un nombre pair de -600 à 600",  // SETUP_ERROR_NOT_EVEN_VELOCITY
+    "{field} : {value} n'est pas entre {low} et {high}",  // SETUP_ERROR_OUT_OF_RANGE
+    "{field} : {value} n'est pas une option d'affichage ({choices})",  // SETUP_ERROR_NOT_A_SWITCH
+    "{field} : {value} n'est pas un point de coordonnées paires à moins de 62 pixels du centre",  // SETUP_ERROR_POINT_TOO_FAR
+    "{field} : {value} n'est ni on ni off",  // SETUP_ERROR_NOT_ON_OFF
+    "{field} : {value} n'est ni default ni projector",  // SETUP_ERROR_NOT_A_PALETTE
+    "{field} : {value} n'est pas une langue du programme ({choices})",  // SETUP_ERROR_NOT_A_LANGUAGE
+    "{value} n'est ni une configuration ni un exemple ({choices})",  // SETUP_ERROR_NOT_AN_EXAMPLE
+    "Série d'exercices refusée dans l'adresse (un nombre de 0 à 999999) :",  // PAGE_EXERCISE_REFUSED
+    "arrêté par {signal}",  // COMMAND_ENDED_BY_SIGNAL
+    "la connexion à l'affichage a été perdue",  // WINDOW_DISPLAY_LOST
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -60,8 +60,7 @@ void RollingFrame(App& app, int r) {
   app.con.OfferKeys(OfferedKeysOf(app.text, legends::kCentrodeRolling));
   DrawRollingDiscs(app, r);
   DrawGuide(app, 2);
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
+  StepPictureOn(m);
   FlipPages(app);
   app.con.Delay(RollingWaitMs(m));
   if (m.DiscX < 0 || m.DiscX > 640) RestartMotion(m);

@@ -25,10 +25,7 @@ void ShowHistoryFrame(App& app, std::size_t at, TextId title, const Legend& lege
   DrawAnimationFrame(app);
   DrawHeldPictureBars(app, title, legend);
   if (extra != nullptr) extra(app, at);
-  m.ShownDiscX = m.DiscX;
-  m.ShownDiscAngle = m.DiscAngle;
-  m.DiscAngle += m.StepAngle;
-  m.DiscX += m.StepX;
+  StepOn(m);
   if (m.DiscX < 0 || m.DiscX > 639) RestartMotion(m);
   FlipPages(app);
 }

@@ -47,8 +47,31 @@ TEST(ExerciseSeries, EverySeriesMixesTheKindsAndSpreadsTheMotions) {
       EXPECT_EQ(std::count(q.choices.begin(), q.choices.end(), PathShape::kReal), 1) << seed;
     }
     EXPECT_EQ(kinds.size(), 4u) << seed;
-    EXPECT_EQ(motions.size(), 7u) << seed << ": every motion comes up in ten questions";
+    motions.insert(MotionCase::kPureSliding);
+    EXPECT_EQ(motions.size(), 7u) << seed << ": every motion but pure sliding comes up in ten questions";
   }
+}
+
+// Pure sliding, always a straight line, is at most one path question in five, and still asked.
+TEST(ExerciseSeries, PureSlidingIsAtMostOnePathQuestionInFive) {
+  int paths = 0;
+  int sliding = 0;
+  int series_with_two = 0;
+  for (std::uint32_t seed = 0; seed <= kMaxSeed; seed += 97) {
+    int in_series = 0;
+    for (const Question& q : MakeSeries(seed)) {
+      if (q.kind != QuestionKind::kWhichPath) continue;
+      ++paths;
+      in_series += q.motion == MotionCase::kPureSliding ? 1 : 0;
+    }
+    sliding += in_series;
+    series_with_two += in_series > 1 ? 1 : 0;
+  }
+  ASSERT_GT(paths, 0);
+  const double share = static_cast<double>(sliding) / paths;
+  EXPECT_LE(share, 0.2);
+  EXPECT_GE(share, 0.12);
+  EXPECT_EQ(series_with_two, 0);
 }
 
 TEST(ExerciseSeries, TheQuestionMotionIsTheOneTheVelocityEntryWouldGive) {

@@ -6,6 +6,8 @@
 
 #include "exercise/exercise_series.h"
 #include "hosts/headless/key_script.h"
+#include "platform/graphics.h"
+#include "platform/null_host.h"
 #include "shell/command_line.h"
 #include "shell/motion_state_json.h"
 #include "shell/program.h"
@@ -85,8 +87,8 @@ TEST(ExerciseView, WhatGivesTheAnswerAwayIsAbsentWhileAQuestionStands) {
     if (series[i].kind != QuestionKind::kWhichPath) {
       EXPECT_EQ(CountColour(question, kLessonLine, 0, 21, 639, 315), 0) << "question " << i;
     }
-    // Where the values box stands, under the question's two lines: nothing.
-    EXPECT_EQ(CountColour(question, kBlack, 392, 50, 636, 120), (636 - 392 + 1) * (120 - 50 + 1)) << "question " << i;
+    // Where the values box stands, under the question's lines: nothing.
+    EXPECT_EQ(CountColour(question, kBlack, 392, 62, 636, 120), (636 - 392 + 1) * (120 - 62 + 1)) << "question " << i;
     if (series[i].kind == QuestionKind::kPlaceIcr) {
       ++icr_answers;
       EXPECT_GT(CountColour(run.Shot(std::string("a").append(number)), kLightMagenta, 0, 21, 639, 315), 0)
@@ -105,7 +107,7 @@ TEST(ExerciseView, KeysAndPointerGiveTheSameAnswer) {
       // From the cross's start (320, 82): 15 down, 3 right is (332, 142); a click off the grid
       // goes to the nearest place the keys reach, a second click there confirms.
       {QuestionKind::kPlaceIcr, "Down*15 Right*3 Enter", "click:333,141 click:332,142"},
-      {QuestionKind::kPlaceIcr, "Enter", "click:320,82"},
+      {QuestionKind::kPlaceIcr, "Enter", "click:320,82 click:320,82"},
       {QuestionKind::kPointAtRest, "Down*10 Right*6 Enter", "click:321,190 click:320,190"},
       {QuestionKind::kFastestPoint, "Up*5 Left*2 Enter", "click:288,130 click:288,130"},
       {QuestionKind::kWhichPath, "3", "click:500,260"},
@@ -213,6 +215,102 @@ TEST(ExerciseView, TheBarsKeepKeysAndWordsApartInEveryLanguage) {
           << what << ": a bar's text runs out of it";
     }
   }
+}
+
+// True when the shot has `text` written at (x, y) in `colour`, pixel for pixel, as the 8x8 font writes it.
+bool ShowsWords(const HeadlessShot& shot, int x, int y, int colour, const std::string& text) {
+  NullHost host;
+  Graphics expected(host);
+  expected.InitGraph(3, 1, "");
+  expected.SetTextStyle(0, 0, 1);
+  expected.SetColor(colour);
+  expected.OutTextXY(x, y, text);
+  const int right = x + 8 * static_cast<int>(text.size());
+  for (int row = y; row < y + 8; ++row) {
+    for (int col = x; col < right && col < 640; ++col) {
+      const bool ink = expected.PixelOf(expected.ActivePage(), col, row) == colour;
+      if (ink != (shot.PixelAt(col, row) == colour)) return false;
+    }
+  }
+  return true;
+}
+
+constexpr int kVerdictRow = 52;
+constexpr int kReasonRow = 64;
+
+// The first seed whose first question is of `kind` on `motion`.
+std::uint32_t SeedStartingWith(QuestionKind kind, MotionCase motion) {
+  for (std::uint32_t seed = 0;; ++seed) {
+    if (MakeSeries(seed)[0].kind == kind && MakeSeries(seed)[0].motion == motion) return seed;
+  }
+}
+
+// The point at rest of a disc rolling is the contact point, at (320, 216.5). A press on the rim
+// snaps onto the disc and is judged right; a second tap confirms within a finger's reach, further
+// off it moves the cross; a press off the disc says why, in every language.
+TEST(ExerciseView, AFingerOnTheRightPointIsToldSo) {
+  const std::uint32_t seed = SeedStartingWith(QuestionKind::kPointAtRest, MotionCase::kRollingForward);
+  for (const Language language : kLanguages) {
+    const TextTable& text = TextTable::Builtin(language);
+    SCOPED_TRACE(CodeOf(language));
+    const std::string right = text(TextId::kExerciseVerdictRight);
+    const std::string wrong = text(TextId::kExerciseVerdictWrong);
+    const HeadlessRun on_rim = RunSeries(seed, "click:320,216 Enter shot:s", text);
+    EXPECT_TRUE(ShowsWords(on_rim.Shot("s"), 8, kVerdictRow, kLightGreen, right)) << "the press below the grid's rim";
+    const HeadlessRun tapped = RunSeries(seed, "click:320,214 click:334,214 shot:s", text);
+    EXPECT_TRUE(ShowsWords(tapped.Shot("s"), 8, kVerdictRow, kLightGreen, right)) << "a second tap 14 px away";
+    const HeadlessRun below = RunSeries(seed, "click:320,214 click:320,229 shot:s", text);
+    EXPECT_TRUE(ShowsWords(below.Shot("s"), 8, kVerdictRow, kLightGreen, right)) << "15 rows, 20.6 px shown, below";
+    const HeadlessRun moved = RunSeries(seed, "click:320,214 click:344,214 shot:s", text);
+    EXPECT_TRUE(ShowsWords(moved.Shot("s"), 8, kVerdictRow, kLightGrey, text(TextId::kExerciseHowConfirm)))
+        << "24 px away: not yet confirmed, the question stands";
+    const HeadlessRun off = RunSeries(seed, "click:500,300 shot:s Enter shot:t", text);
+    EXPECT_TRUE(ShowsWords(off.Shot("s"), 8, kReasonRow, kLightRed, text(TextId::kExerciseOffDisc)));
+    EXPECT_TRUE(ShowsWords(off.Shot("t"), 8, kVerdictRow, kLightRed, wrong)) << "the untouched cross judged";
+  }
+  // The fastest point of a disc rolling: the top of the rim, (320, 123.5).
+  const std::uint32_t fastest = SeedStartingWith(QuestionKind::kFastestPoint, MotionCase::kRollingForward);
+  const HeadlessRun top = RunSeries(fastest, "click:320,123 Enter shot:s", TextTable::Builtin(Language::kEnglish));
+  EXPECT_TRUE(ShowsWords(top.Shot("s"), 8, kVerdictRow, kLightGreen, "Right!"));
+}
+
+// The review at the end gives each question the verdict its answer had, the score and the kinds
+// counted from them, and opens any question's answer again.
+TEST(ExerciseView, TheReviewListsEachVerdictAndOpensEachAnswerAgain) {
+  const std::uint32_t seed = 42;
+  const TextTable& english = TextTable::Builtin(Language::kEnglish);
+  const auto series = MakeSeries(seed);
+  // Every question answered where its cross starts (or with the second drawing), then the review,
+  // then the third question again.
+  const HeadlessRun run = RunSeries(seed, AnswerEveryQuestion(seed) + " shot:review 3 shot:again", english);
+  const HeadlessShot& review = run.Shot("review");
+  int right = 0;
+  int wrong_of_kind[4] = {};
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const HeadlessShot& answer = run.Shot(std::string("a").append(std::to_string(i)));
+    int verdict_colour = -1;
+    for (const int colour : {int{kLightGreen}, int{kYellow}, int{kLightRed}}) {
+      if (CountColour(answer, colour, 8, kVerdictRow, 60, kVerdictRow + 7) > 0) verdict_colour = colour;
+    }
+    ASSERT_NE(verdict_colour, -1) << i;
+    const TextId words = verdict_colour == kLightGreen ? TextId::kExerciseVerdictRight
+                         : verdict_colour == kYellow   ? TextId::kExerciseVerdictClose
+                                                       : TextId::kExerciseVerdictWrong;
+    EXPECT_TRUE(ShowsWords(review, 264, 44 + 11 * static_cast<int>(i), verdict_colour, english(words))) << i;
+    right += verdict_colour == kLightGreen ? 1 : 0;
+    if (verdict_colour != kLightGreen) ++wrong_of_kind[static_cast<int>(series[i].kind)];
+  }
+  EXPECT_TRUE(ShowsWords(review, 40, 28, kWhite, "Series over. Right answers: " + std::to_string(right) + "/10"));
+  int y = 44 + 11 * 10 + 8;
+  for (int kind = 0; kind < 4; ++kind, y += 11) {
+    EXPECT_TRUE(ShowsWords(review, 392, y, kLightRed, "wrong " + std::to_string(wrong_of_kind[kind]))) << kind;
+  }
+  // The third answer again, as it was shown: the scene the same, only the bars differ.
+  int differing = 0;
+  for (int row = 22; row <= 315; ++row) {
+    for (int x = 0; x < 640; ++x) differing += run.Shot("again").PixelAt(x, row) != run.Shot("a2").PixelAt(x, row);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(ExerciseCommandLine, TheSeedIsASmallDecimalNumber) {

@@ -64,7 +64,7 @@ TEST(ReadMotion, NamesEachKindOfMotionAndWhereItsCentreLies) {
     if (c.place == IcrPlace::kNone) {
       EXPECT_FALSE(r.icr_from_centre_px || r.icr_from_guide_px || r.icr_screen);
     } else {
-      EXPECT_EQ(*r.icr_from_centre_px, std::fabs(c.icr_offset));
+      EXPECT_EQ(*r.icr_from_centre_px, c.icr_offset);  // + below, as from the guide
       EXPECT_EQ(*r.icr_from_guide_px, c.from_guide);
       EXPECT_EQ(r.icr_screen->x, m.DiscX);
       EXPECT_EQ(r.icr_screen->y, 170 + 0.775 * c.icr_offset);

@@ -11,7 +11,7 @@ namespace {
 RunSetup Parsed(std::string_view text) {
   auto result = ParseSetup(text);
   if (const auto* error = std::get_if<SetupError>(&result)) {
-    ADD_FAILURE() << text << ": " << error->message;
+    ADD_FAILURE() << text << ": refused at " << error->field << " " << error->value;
     return {};
   }
   return std::get<RunSetup>(result);
@@ -70,57 +70,61 @@ TEST(SetupText, RandomSetUpsReadBackAsWritten) {
   }
 }
 
-TEST(SetupText, RefusesEveryBadFieldByItsName) {
+TEST(SetupText, RefusesEveryBadFieldByItsNameWhatItHoldsAndWhy) {
+  using enum SetupFault;
   const struct {
     const char* text;
     const char* field;
+    SetupFault fault;
+    const char* value;
   } cases[] = {
-      {"v=21,0", "v"},
-      {"v=20", "v"},
-      {"v=602,0", "v"},
-      {"v=a,b", "v"},
-      {"speed=0,0", "speed"},
-      {"speed=3,100", "speed"},
-      {"speed=3,-1", "speed"},
-      {"hide=ground", "hide"},
-      {"point=62,0", "point"},
-      {"point=44,44", "point"},
-      {"point=1,0", "point"},
+      {"v=21,0", "v", kNotEvenVelocity, "21"},
+      {"v=20", "v", kNotTwoNumbers, "\"20\""},
+      {"v=602,0", "v", kNotEvenVelocity, "602"},
+      {"v=a,b", "v", kNotTwoNumbers, "\"a,b\""},
+      {"speed=0,0", "speed", kOutOfRange, "0"},
+      {"speed=3,100", "speed", kOutOfRange, "100"},
+      {"speed=3,-1", "speed", kOutOfRange, "-1"},
+      {"hide=ground", "hide", kNotASwitch, "\"ground\""},
+      {"point=62,0", "point", kPointTooFar, "\"62,0\""},
+      {"point=44,44", "point", kPointTooFar, "\"44,44\""},
+      {"point=1,0", "point", kPointTooFar, "\"1,0\""},
       // Far beyond the disc: refused before the distance is worked out, which would overflow.
-      {"point=50000,0", "point"},
-      {"point=999998,999998", "point"},
-      {"point=65536,0", "point"},
-      {"point=-65536,0", "point"},
-      {"point=0,-999998", "point"},
+      {"point=50000,0", "point", kPointTooFar, "\"50000,0\""},
+      {"point=999998,999998", "point", kPointTooFar, "\"999998,999998\""},
+      {"point=65536,0", "point", kPointTooFar, "\"65536,0\""},
+      {"point=-65536,0", "point", kPointTooFar, "\"-65536,0\""},
+      {"point=0,-999998", "point", kPointTooFar, "\"0,-999998\""},
       // One sign at most.
-      {"point=+-20,0", "point"},
-      {"point=0,-+20", "point"},
-      {"v=+-20,0", "v"},
-      {"v=--20,0", "v"},
-      {"speed=++3,0", "speed"},
-      {"v=+,0", "v"},
-      {"vectors=yes", "vectors"},
-      {"values=1", "values"},
-      {"graphs=", "graphs"},
-      {"palette=dark", "palette"},
-      {"lang=english", "lang"},
-      {"lang=pt", "lang"},
-      {"version=2", "version"},
-      {"v=20,0 v=20,0", "v"},
-      {"colour=red", "colour"},
-      {"v", "v"},
+      {"point=+-20,0", "point", kNotTwoNumbers, "\"+-20,0\""},
+      {"point=0,-+20", "point", kNotTwoNumbers, "\"0,-+20\""},
+      {"v=+-20,0", "v", kNotTwoNumbers, "\"+-20,0\""},
+      {"v=--20,0", "v", kNotTwoNumbers, "\"--20,0\""},
+      {"speed=++3,0", "speed", kNotTwoNumbers, "\"++3,0\""},
+      {"v=+,0", "v", kNotTwoNumbers, "\"+,0\""},
+      {"vectors=yes", "vectors", kNotOnOff, "\"yes\""},
+      {"values=1", "values", kNotOnOff, "\"1\""},
+      {"graphs=", "graphs", kNotOnOff, "\"\""},
+      {"palette=dark", "palette", kNotAPalette, "\"dark\""},
+      {"lang=english", "lang", kNotALanguage, "\"english\""},
+      {"lang=pt", "lang", kNotALanguage, "\"pt\""},
+      {"version=2", "version", kVersion, "\"2\""},
+      {"v=20,0 v=20,0", "v", kGivenTwice, ""},
+      {"colour=red", "colour", kNotAField, "\"colour=red\""},
+      {"v", "v", kNotAField, "\"v\""},
   };
   for (const auto& c : cases) {
     auto result = ParseSetup(c.text);
     ASSERT_TRUE(std::holds_alternative<SetupError>(result)) << c.text;
     const auto& error = std::get<SetupError>(result);
     EXPECT_EQ(error.field, c.field) << c.text;
-    EXPECT_EQ(error.message.rfind(c.field, 0) == 0 || error.message.front() == '"', true) << error.message;
+    EXPECT_EQ(error.fault, c.fault) << c.text;
+    EXPECT_EQ(error.value, c.value) << c.text;
   }
-  EXPECT_TRUE(std::holds_alternative<SetupError>(ParseSetup(std::string(1001, ' '))));
-  EXPECT_EQ(std::get<SetupError>(ParseSetup("v=+-20,0")).message, "v: \"+-20,0\" is not two numbers C,K");
-  EXPECT_EQ(std::get<SetupError>(ParseSetup("point=50000,0")).message,
-            "point: \"50000,0\" is not an even point less than 62 px from the centre");
+  const auto speed = std::get<SetupError>(ParseSetup("speed=3,100"));
+  EXPECT_EQ(std::pair(speed.low, speed.high), std::pair(0, 99));
+  EXPECT_EQ(std::get<SetupError>(ParseSetup("v=1,2,3")).form, "C,K");
+  EXPECT_EQ(std::get<SetupError>(ParseSetup(std::string(1001, ' '))).fault, kTooLong);
   EXPECT_EQ(Parsed("point=-60,10").point, (SetupPoint{-60, 10}));  // 60.8 px: inside
 }
 

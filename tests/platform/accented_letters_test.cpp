@@ -1,9 +1,11 @@
 // The letters with accents that the languages need are drawn in all three fonts: each is
-// its base letter with a mark above it (or a cedilla below), as wide as the letter. (The
-// console font's own capitals keep their marks within the letter's height.)
+// its base letter with a mark above it (or a cedilla below), as wide as the letter, the mark
+// clear of the letter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "platform/text_renderer.h"
 
@@ -41,6 +43,35 @@ TEST(AccentedLetters, AreTheirBaseLetterWithAMarkInEveryFont) {
       }
     }
     EXPECT_FALSE(f.glyphs[0xe1].ink.empty()) << "sharp s";
+  }
+}
+
+// At every size the screens draw, a blank row parts a mark above from its letter, so that
+// "RÉGLER" never reads "REGLER" and "ENTRÉE" keeps a whole capital. (The console font's small
+// letters keep its own design, their marks in the two rows over the x-height.)
+TEST(AccentedLetters, AMarkAboveStandsClearOfItsLetter) {
+  for (const auto& [font, size] : {std::pair{0, 1}, {1, 4}, {2, 4}, {2, 5}, {2, 6}}) {
+    const RenderedFont& f = RenderedFontFor(font, size);
+    for (const Letter& l : kLetters) {
+      if (l.below || (font == 0 && !(l.base >= 'A' && l.base <= 'Z'))) continue;
+      SCOPED_TRACE(::testing::Message() << "font " << font << " size " << size << " code " << int{l.code});
+      // The letter's top: the rows of the base letter's ink up from its bottom, without a gap
+      // (an i's dot is no part of it).
+      const RenderedGlyph& base = f.glyphs[static_cast<unsigned char>(l.base)];
+      std::set<int> rows;
+      for (const InkPixel& p : base.ink) rows.insert(p.dy);
+      int letter_top = base.max_dy;
+      while (rows.contains(letter_top - 1)) --letter_top;
+      int mark_bottom = -1000;
+      for (const InkPixel& p : f.glyphs[l.code].ink) {
+        if (p.dy < letter_top) mark_bottom = std::max<int>(mark_bottom, p.dy);
+      }
+      ASSERT_NE(mark_bottom, -1000) << "no mark";
+      EXPECT_GE(letter_top - mark_bottom, 2) << "the mark's lowest row against the letter's highest";
+      if (font == 0) {
+        EXPECT_EQ(letter_top, base.min_dy) << "the whole capital";
+      }
+    }
   }
 }
 

@@ -15,7 +15,8 @@ MotionReadout Rolling(int direction) {
   r.direction = direction;
   r.icr_place = IcrPlace::kAtContactPoint;
   r.centre_velocity_px = {3.0 * direction, 300.0 * direction};
-  r.angular_velocity_deg = {-2.5 * direction, -286.5 * direction};
+  r.angular_velocity_rad = {-0.05 * direction, -5.0 * direction};  // 300 px/s over 60 px
+  r.angular_velocity_deg = {-2.8648 * direction, -286.4789 * direction};
   r.icr_from_centre_px = 60.0;
   r.icr_from_guide_px = 0.0;
   return r;
@@ -66,10 +67,12 @@ TEST(MotionInWords, AddsTheBoxsValuesWithTheLanguagesDecimalMark) {
   const MotionReadout r = Rolling(1);
   EXPECT_EQ(MotionInWords(TextTable::Italian(), r, true),
             "rotolamento puro verso destra; centro istantaneo nel punto di contatto; v centro 300,0 px/s; "
-            "v strisciamento 0,0 px/s; omega -286,5 °/s; c.i.m.-centro 60,0 px; c.i.m.-guida 0,0 px");
+            "v strisciamento 0,0 px/s; omega -5,000 rad/s (-286,5 °/s); c.i.m.-centro 60,0 px; c.i.m.-guida 0,0 px; "
+            "omega+ antiorario, c.i.m.+ ↓");
   const std::string english = MotionInWords(TextTable::Builtin(Language::kEnglish), r, true);
   EXPECT_NE(english.find("v centre 300.0 px/s"), std::string::npos) << english;
-  EXPECT_NE(english.find("omega -286.5 °/s"), std::string::npos) << english;
+  EXPECT_NE(english.find("omega -5.000 rad/s (-286.5 °/s)"), std::string::npos) << english;
+  EXPECT_NE(english.find("; omega+ anticlockwise, ICR+ ↓"), std::string::npos) << english;
 }
 
 TEST(MotionAnnouncer, SpeaksOnlyWhenKindWayPlaceOrTheBoxChange) {

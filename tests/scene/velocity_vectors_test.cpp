@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "motion/kinematics.h"
 #include "motion/motion_readout.h"
 #include "scene/animation_page.h"
+#include "scene/guide.h"
 
 namespace rotolamento {
 namespace {
@@ -31,6 +34,8 @@ TEST(VelocityOfDiscPoint, IsAtRightAnglesToTheLineToTheCentreAndProportionalToIt
     MotionState m;
     m.CentreVelocity = c.centre;
     m.ContactVelocity = c.contact;
+    m.IcrOffset = c.centre / (c.centre - c.contact) * kDiscRadius;  // whole pixels in these cases
+    DeriveMotion(m);
     const double omega = std::fabs(c.contact - c.centre) / kDiscRadius;
     const double icr_y = kDiscRadius * c.centre / (c.centre - c.contact);  // below the centre
     EXPECT_EQ(VelocityOfDiscPoint(m, 0, 0)->x, c.centre) << "the centre's is its arrow";
@@ -48,6 +53,7 @@ TEST(VelocityOfDiscPoint, IsAtRightAnglesToTheLineToTheCentreAndProportionalToIt
   }
   MotionState sliding;
   sliding.CentreVelocity = sliding.ContactVelocity = -12;
+  DeriveMotion(sliding);
   const ScreenPoint rim = *VelocityOfDiscPoint(sliding, 42, -42);
   EXPECT_EQ(rim.x, -12) << "a translation moves every point as the centre";
   EXPECT_EQ(rim.y, 0);
@@ -73,6 +79,47 @@ TEST_F(VelocityVectors, DrawsTheCentreArrowAsTheEntryDoesAndNothingAtRest) {
   gfx.ClearDevice();
   DrawVelocityVectors(app);
   EXPECT_EQ(Count(kYellow, 0, 0, 639, 349) + Count(kLessonLine, 0, 0, 639, 349), 0);
+}
+
+double Luminance(Rgb c) {
+  const auto linear = [](std::uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(Rgb a, Rgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The arrow of the point on the guide is lifted off the guide's dashes onto a black border, and
+// its colours stand out from that border at 3:1 on both palettes.
+TEST_F(VelocityVectors, TheContactPointsArrowStandsAboveTheGuide) {
+  m.CentreVelocity = 20;
+  m.ContactVelocity = 6;
+  m.IcrOffset = 150;
+  DeriveMotion(m);
+  m.DiscX = 320;
+  m.DiscAngle = 0;  // a rim point at the bottom
+  BuildGuideImage(app);
+  DrawGuide(app, 1);
+  DrawVelocityVectors(app);
+  // Drawn slip: 20 px of arrow x (150 - 60) / 150 = 12 px to the right.
+  EXPECT_EQ(Count(kLessonLine, 0, kGuideTop - 1, 639, kGuideBottom), 0) << "nothing on the guide nor next to it";
+  EXPECT_EQ(Count(kLessonLine, 320, kLiftedArrowY, 332, kLiftedArrowY), 13);
+  EXPECT_EQ(Count(kLessonLine, 333, kLiftedArrowY - 3, 340, kLiftedArrowY + 3), 0) << "12 px long";
+  for (int x = 318; x <= 325; ++x) {
+    EXPECT_EQ(Pixel(x, kLiftedArrowY - 1), kBlack) << x;
+    EXPECT_EQ(Pixel(x, kLiftedArrowY + 1), kBlack) << x;
+  }
+  for (const Palette& palette : {kDefaultPalette, kProjectorPalette}) {
+    for (const int colour : {kLessonLine, kProbeColour, int{kLightGreen}, int{kWhite}}) {
+      EXPECT_GE(Contrast(palette[static_cast<std::size_t>(colour)], palette[kBlack]), 3.0) << colour;
+    }
+  }
 }
 
 }  // namespace

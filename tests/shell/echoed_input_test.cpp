@@ -48,26 +48,28 @@ TEST(EchoedInput, EveryKindIsEscapedInUtf8AndCut) {
   const std::string file = (dir / "f").string();
   const Case cases[] = {
       {"an option", {kHostile}, "unknown option '" + Shown(60) + "'"},
-      {"a language", {"--lang", kHostile}, "unknown language '" + Shown(60) + "'"},
+      {"a language", {"--lang", kHostile}, "lingua sconosciuta '" + Shown(60) + "'"},  // no language to word it in
       {"a palette", {"--palette", kHostile}, "unknown palette '" + Shown(60) + "'"},
       {"a series", {"--exercise", kHostile}, "not '" + Shown(60) + "'"},
       {"a set-up's value",
        {"--setup", "lang=\x1b[2J\xe2\x80\xae" + std::string(900, 'x')},
        "lang: \"\\x1b[2J\\u202e" + std::string(44, 'x') + "...\" is not"},
-      {"a key file", {"--headless", "--keys-file", kHostile}, "cannot read the key file '" + Shown(100) + "'"},
-      {"a translation file", {"--lang-file", kHostile}, "cannot read the translation file '" + Shown(100) + "'"},
+      {"a key file", {"--headless", "--keys-file", kHostile}, "cannot read the file '" + Shown(100) + "'"},
+      {"a translation file", {"--lang-file", kHostile}, Shown(100) + ": cannot read the file"},
       {"an output folder", {"--headless", "--out", kHostile}, "cannot use '" + Shown(100) + "'"},
       {"a key token", {"--headless", "--keys", kHostile}, "bad key token '" + Shown(60) + "'"},
       {"a translation's key",
        {"--lang-file", (dir / "unknown.txt").string()},
-       ":1: unknown key NO_SUCH_KEY" + std::string(46, 'Y') + "...\n"},
+       ", line 1: unknown key NO_SUCH_KEY" + std::string(46, 'Y') + "...\n"},
       {"a translation's character", {"--lang-file", (dir / "outside.txt").string()}, "the character \\x1b (U+001B)"},
       {"a translation's override", {"--lang-file", (dir / "override.txt").string()}, "the character \\u202e (U+202E)"},
       {"a translation's legend line", {"--lang-file", (dir / "wide.txt").string()}, "bar with \"" + accented + "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
+    // In English, but where the language itself is what is echoed.
     std::vector<std::string> argv{ROTOLAMENTO_PROGRAM};
+    if (c.args.front() != "--lang") argv.insert(argv.end(), {"--lang", "en"});
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     testing::ChildProcess child = testing::ChildProcess::Start(argv, {}, (dir / "out").string(), dir.string());
     EXPECT_EQ(child.WaitFor(30s), std::optional<int>(2));

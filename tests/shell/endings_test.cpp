@@ -95,15 +95,16 @@ class Endings : public ::testing::Test {
 TEST_F(Endings, EachSignalToEndKeepsTheRecordingAndSaysSo) {
   struct Case {
     int signal_number;
-    const char* line;
+    const char* language;
+    const char* line;  // in the language of the run
   };
-  const Case cases[] = {{SIGTERM, "rotolamento: ended by SIGTERM\n"},
-                        {SIGINT, "rotolamento: ended by SIGINT\n"},
-                        {SIGHUP, "rotolamento: ended by SIGHUP\n"},
-                        {SIGQUIT, "rotolamento: ended by SIGQUIT\n"}};
+  const Case cases[] = {{SIGTERM, "it", "rotolamento: terminato da SIGTERM\n"},
+                        {SIGINT, "en", "rotolamento: ended by SIGINT\n"},
+                        {SIGHUP, "fr", "rotolamento: arrêté par SIGHUP\n"},
+                        {SIGQUIT, "de", "rotolamento: beendet durch SIGQUIT\n"}};
   for (const Case& c : cases) {
     fs::remove_all(run_ / "out");
-    ChildProcess child = Start({"--headless", "--out", "out", "--keys", kLongRecording});
+    ChildProcess child = Start({"--lang", c.language, "--headless", "--out", "out", "--keys", kLongRecording});
     ASSERT_TRUE(Recording()) << c.line;
     child.Signal(c.signal_number);
     EXPECT_EQ(child.WaitFor(60s), 128 + c.signal_number) << c.line;
@@ -167,7 +168,7 @@ TEST_F(Endings, AnOutputFolderThatCannotBeUsedIsAUsageErrorAndMakesNothing) {
   if (::geteuid() != 0) cases.push_back({"closed/x", "Permission denied"});  // root enters any folder
   const std::vector<std::string> before = Names(run_);
   for (const Case& c : cases) {
-    EXPECT_EQ(Run({"--headless", "--out", c.out, "--keys", "E shot:a"}), 2) << c.out.substr(0, 40);
+    EXPECT_EQ(Run({"--lang", "en", "--headless", "--out", c.out, "--keys", "E shot:a"}), 2) << c.out.substr(0, 40);
     const std::string err = Err();
     EXPECT_EQ(err.rfind("rotolamento: cannot use '", 0), 0u) << err;
     EXPECT_NE(err.find("as the output directory: " + c.reason + "\n"), std::string::npos) << err;

@@ -30,7 +30,7 @@ TEST(LessonOverlays, VAndWSwitchOnAndOffInTheAnimationAndTheStillPicture) {
   EXPECT_EQ(testing::CountColour(twice.Shot("s"), kLessonLine, 0, 22, 639, 315), 0) << "no vectors left";
 
   const HeadlessRun still = testing::RunHeadless("E Enter V shot:s");
-  EXPECT_GT(testing::CountColour(still.Shot("s"), kCyan, kValuesBoxLeft, kValuesBoxTop, kValuesBoxRight, 80), 400);
+  EXPECT_GT(testing::CountColour(still.Shot("s"), kCyan, kValuesBoxLeft, kValuesBoxTop, kValuesBoxRight, 140), 400);
   const HeadlessRun vectors = testing::RunHeadless("E P*10 Enter x wait:600 W wait:20 shot:s");
   EXPECT_GT(testing::CountColour(vectors.Shot("s"), kLessonLine, 0, 22, 639, 315), 100);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "shell/program_seal.h"
+#include "text/language.h"
 
 namespace rotolamento {
 namespace {
@@ -141,9 +142,6 @@ namespace {
 TEST(ProgramFile, RunsInTheLanguageChosen) {
   const std::string program = ROTOLAMENTO_PROGRAM;
   EXPECT_EQ(RunProgramFile(program, "--headless --lang fr --keys u").out, "programme terminé.\n");
-  const auto unknown = RunProgramFile(program, "--lang xx --headless --keys u");
-  EXPECT_EQ(unknown.exit_code, 2);
-  EXPECT_NE(unknown.out.find("unknown language 'xx' (it, en, es, fr, de)"), std::string::npos) << unknown.out;
 
   // The template, changed in two entries, is a teacher's translation.
   const auto dir = std::filesystem::temp_directory_path() / ("rotolamento-lang-" + std::to_string(getpid()));
@@ -155,26 +153,81 @@ TEST(ProgramFile, RunsInTheLanguageChosen) {
   std::ofstream((dir / "whole.txt").string()) << file;
   EXPECT_EQ(RunProgramFile(program, "--headless --lang-file '" + (dir / "whole.txt").string() + "' --keys u").out,
             "fine.\n");
+  // The German template starts a German translation, in German from its first line.
+  const auto german = RunProgramFile(program, "--lang-template --lang de");
+  EXPECT_EQ(german.out.rfind("# Rotolamento, die Texte einer Sprache.", 0), 0u);
+  EXPECT_NE(german.out.find("\nCONSOLE_END=Programm beendet.\n"), std::string::npos);
 
-  // Only some keys: one warning line, then the run.
-  std::ofstream((dir / "some.txt").string()) << "CONSOLE_END=fin.\n";
-  const auto some = RunProgramFile(program, "--headless --lang-file '" + (dir / "some.txt").string() + "' --keys u");
-  EXPECT_EQ(some.exit_code, 0);
-  EXPECT_NE(some.out.find("shown in Italian: TITLE_HEAD_1"), std::string::npos) << some.out;
-  EXPECT_EQ(some.out.substr(some.out.find('\n') + 1), "fin.\n");
+  // Only some keys: one warning line, then the run, the rest in the language it is read over.
+  std::ofstream((dir / "some.txt").string()) << "STATUS_FREEZE=gel\n";
+  const std::string some = "--headless --lang-file '" + (dir / "some.txt").string() + "' --keys u";
+  const auto italian = RunProgramFile(program, some);
+  EXPECT_EQ(italian.exit_code, 0);
+  EXPECT_NE(italian.out.find(": chiavi mancanti, mostrate in italiano: TITLE_HEAD_1"), std::string::npos);
+  EXPECT_EQ(italian.out.substr(italian.out.find('\n') + 1), "tesina terminata.\n");
+  const auto french = RunProgramFile(program, "--lang fr " + some);
+  EXPECT_EQ(french.exit_code, 0);
+  EXPECT_NE(french.out.find(" : clés manquantes, affichées en français : TITLE_HEAD_1"), std::string::npos);
+  EXPECT_EQ(french.out.substr(french.out.find('\n') + 1), "programme terminé.\n");
+  std::filesystem::remove_all(dir);
+}
 
-  // A fault: exit code 2, the file and the line named, nothing run.
-  std::ofstream((dir / "bad.txt").string()) << "CONSOLE_END=fin.\nNO_SUCH_KEY=x\n";
-  const auto bad = RunProgramFile(program, "--headless --lang-file '" + (dir / "bad.txt").string() + "' --keys u");
-  EXPECT_EQ(bad.exit_code, 2);
-  EXPECT_EQ(bad.out, "rotolamento: " + (dir / "bad.txt").string() + ":2: unknown key NO_SUCH_KEY\n");
-  const auto missing = RunProgramFile(program, "--lang-file '" + (dir / "none.txt").string() + "'");
-  EXPECT_EQ(missing.exit_code, 2);
-  EXPECT_NE(missing.out.find("cannot read the translation file"), std::string::npos);
+// Every refusal of the command line, of a set-up and of a translation file is worded in the
+// language of the run, with its names and numbers: that of --lang wherever it stands, Italian
+// without one.
+TEST(ProgramFile, RefusesInTheLanguageOfTheRun) {
+  const std::string program = ROTOLAMENTO_PROGRAM;
+  const auto dir = std::filesystem::temp_directory_path() / ("rotolamento-refusals-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string bad = (dir / "bad.txt").string();
+  std::ofstream(bad) << "CONSOLE_END=fin.\nNO_SUCH_KEY=x\n";
+  const std::string none = (dir / "none.txt").string();
+  const struct {
+    std::string args;
+    std::array<std::string, 5> says;  // it, en, es, fr, de: the first line, after "rotolamento: "
+  } cases[] = {
+      {"--setup speed=0,0",
+       {"set-up non valido: speed: 0 non è tra 1 e 99", "bad set-up: speed: 0 is not in 1..99",
+        "configuración no válida: speed: 0 no está entre 1 y 99",
+        "configuration refusée : speed : 0 n'est pas entre 1 et 99",
+        "ungültige Einstellung: speed: 0 liegt nicht zwischen 1 und 99"}},
+      {"--bogus",
+       {"opzione sconosciuta '--bogus'", "unknown option '--bogus'", "opción desconocida '--bogus'",
+        "option inconnue '--bogus'", "unbekannte Option '--bogus'"}},
+      {"--exercise 1234567",
+       {"la serie di --exercise è un numero da 0 a 999999, non '1234567'",
+        "the series of --exercise is a number from 0 to 999999, not '1234567'",
+        "la serie de --exercise es un número de 0 a 999999, no '1234567'",
+        "la série de --exercise est un nombre de 0 à 999999, pas '1234567'",
+        "die Serie von --exercise ist eine Zahl von 0 bis 999999, nicht '1234567'"}},
+      {"--headless --lang-file '" + bad + "' --keys u",
+       {bad + ", riga 2: chiave sconosciuta NO_SUCH_KEY", bad + ", line 2: unknown key NO_SUCH_KEY",
+        bad + ", línea 2: clave desconocida NO_SUCH_KEY", bad + ", ligne 2 : clé inconnue NO_SUCH_KEY",
+        bad + ", Zeile 2: unbekannter Schlüssel NO_SUCH_KEY"}},
+      {"--lang-file '" + none + "'",
+       {none + ": impossibile leggere il file", none + ": cannot read the file", none + ": no se puede leer el archivo",
+        none + " : impossible de lire le fichier", none + ": die Datei kann nicht gelesen werden"}},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+      const std::string code(CodeOf(kLanguages[i]));
+      // Italian the default: the message comes before the arguments are read.
+      const std::string args = i == 0 ? c.args : c.args + " --lang " + code;
+      const auto run = RunProgramFile(program, args);
+      EXPECT_EQ(run.exit_code, 2) << args;
+      EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "rotolamento: " + c.says[i]) << args;
+    }
+  }
+  // The line after a refusal of the command line points to --help, in the language too.
+  EXPECT_EQ(RunProgramFile(program, "--lang de --bogus").out,
+            "rotolamento: unbekannte Option '--bogus'\nrotolamento: siehe 'rotolamento --help'\n");
+  const auto unknown = RunProgramFile(program, "--lang xx");
+  EXPECT_EQ(unknown.out,
+            "rotolamento: lingua sconosciuta 'xx' (it, en, es, fr, de)\nrotolamento: provare 'rotolamento --help'\n");
 
   // Read and checked whatever else is asked: the print options too, wherever the option stands.
-  const std::string bad_file = " --lang-file '" + (dir / "bad.txt").string() + "'";
-  const std::string none_file = " --lang-file '" + (dir / "none.txt").string() + "'";
+  const std::string bad_file = " --lang-file '" + bad + "'";
+  const std::string none_file = " --lang-file '" + none + "'";
   for (const std::string& args : {bad_file + " --list-setups", "--list-setups" + bad_file,
                                   none_file + " --lang-template", "--lang-template" + none_file}) {
     const auto refused = RunProgramFile(program, args);
@@ -185,10 +238,9 @@ TEST(ProgramFile, RunsInTheLanguageChosen) {
   std::ofstream((dir / "cycloid.txt").string()) << "SETUP_EXAMPLE_CYCLOID=the cycloid\n";
   const auto listed = RunProgramFile(program, "--list-setups --lang-file '" + (dir / "cycloid.txt").string() + "'");
   EXPECT_EQ(listed.out.substr(listed.out.find("cycloid\t")).substr(0, 20), "cycloid\tthe cycloid\t");
-  // A language given twice is named by the option that gave it.
-  EXPECT_NE(RunProgramFile(program, none_file + " --setup lang=en")
-                .out.find("give the language only once, with --lang-file or in the set-up"),
-            std::string::npos);
+  // A set-up's language is the one a translation file is read over, and words its faults.
+  EXPECT_EQ(RunProgramFile(program, none_file + " --setup lang=en").out,
+            "rotolamento: " + none + ": cannot read the file\nrotolamento: try 'rotolamento --help'\n");
   std::filesystem::remove_all(dir);
 }
 

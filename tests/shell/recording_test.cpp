@@ -15,6 +15,7 @@
 #include <string>
 
 #include "hosts/files/gif_writer.h"
+#include "platform/frame_convert.h"
 #include "shell/motion_state_csv.h"
 #include "shell/program.h"
 #include "support/gif_frames.h"
@@ -119,12 +120,14 @@ TEST(Recording, RowsAgreeWithTheMotionStateAndFollowTheTracedPath) {
                                                "IcrFromGuide_px",
                                                "PointIcrDistance_px",
                                                "PointSpeed_px_per_s",
-                                               "PointHeight_px"}));
+                                               "PointHeight_px",
+                                               "gif_frame"}));
   for (const auto& row : rows) ASSERT_EQ(row.size(), rows[0].size());
   const auto origin = static_cast<long long>(StateNumber(run.Shot("start"), "virtual_ms"));
+  // A row is the picture on view, not the state already moved on to the next frame.
   const std::pair<const char*, const char*> fields[] = {
-      {"DiscX", "DiscX_px"},
-      {"DiscAngle", "DiscAngle_deg"},
+      {"ShownDiscX", "DiscX_px"},
+      {"ShownDiscAngle", "DiscAngle_deg"},
       {"StepX", "StepX_px"},
       {"StepAngle", "StepAngle_deg"},
       {"PixelsPerFrame", "PixelsPerFrame_px"},
@@ -173,6 +176,60 @@ TEST(Recording, RowsAgreeWithTheMotionStateAndFollowTheTracedPath) {
     lowest = std::max(lowest, y);
   }
   EXPECT_NEAR(lowest, 170 + 60 * 0.775, 1.5);
+}
+
+// Row N and the GIF frame it names show the same picture: the traced rim point where the row
+// says, slow frames one by one and fast ones (10 ms) two to a GIF frame.
+TEST(Recording, EachRowNamesTheGifFrameThatShowsItsPicture) {
+  const auto run =
+      RunHeadless("E P*10 Enter x PgUp wait:50 F5 Right*30 Up*7 Enter rec:run wait:1500 PgDn wait:300 rec:end");
+  ASSERT_EQ(run.recordings.size(), 1u);
+  const Table rows = CsvRows(run.recordings[0].files.csv);
+  const auto gif = DecodeGif(run.recordings[0].files.gif);
+  ASSERT_TRUE(gif.has_value());
+  const std::size_t frame_column = Column(rows, "gif_frame");
+  ASSERT_EQ(frame_column + 1, rows[0].size()) << "the last column";
+  const std::size_t px = Column(rows, "point_x_px");
+  const std::size_t py = Column(rows, "point_y_px");
+  int before = -1;
+  std::size_t slow = 0;
+  std::size_t fast = 0;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const int frame = std::stoi(rows[r][frame_column]);
+    ASSERT_TRUE(frame == before || frame == before + 1) << "row " << r << ": frames in order, none skipped";
+    const bool slow_row = rows[r][Column(rows, "FrameDelay_ds")] == "1";
+    if (slow_row) {
+      EXPECT_EQ(frame, before + 1) << "row " << r << ": 110 ms is a frame of its own";
+      ++slow;
+    } else if (frame == before) {
+      ++fast;
+    }
+    before = frame;
+    ASSERT_LT(static_cast<std::size_t>(frame), gif->frames.size());
+    const IndexedPicture& picture = gif->frames[static_cast<std::size_t>(frame)].picture;
+    const int x = std::stoi(rows[r][px]);
+    const int y = std::stoi(rows[r][py]);
+    int white = 0;
+    int shown_rows = 0;
+    for (int gy = 0; gy < IndexedPicture::kHeight; ++gy) {
+      if (SourceRowShownAt(gy, 350, IndexedPicture::kHeight) != y) continue;
+      ++shown_rows;
+      white += picture.indices[static_cast<std::size_t>(gy * IndexedPicture::kWidth + x)] == kWhite ? 1 : 0;
+    }
+    EXPECT_EQ(white, shown_rows) << "row " << r << ": the point at " << x << "," << y << " in frame " << frame;
+  }
+  EXPECT_GT(slow, 10u);
+  EXPECT_GT(fast, 10u) << "fast pictures merged in pairs";
+  EXPECT_EQ(static_cast<std::size_t>(before) + 1, gif->frames.size());
+}
+
+TEST(GifFrameNumbers, MergesWhatIsShownTooShortlyAsTheClipDoes) {
+  // Pictures at 0, 10, 20, 30, 140 ms, the last gone at 150: two by two, then a long one, and
+  // the last, too short, merged into the one before.
+  EXPECT_EQ(GifFrameNumbers({0, 10, 20, 30, 140, 150}), (std::vector<int>{0, 0, 1, 1, 1}));
+  EXPECT_EQ(GifFrameNumbers({0, 110, 220, 330}), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(GifFrameNumbers({0, 10}), (std::vector<int>{0}));
+  EXPECT_EQ(GifFrameNumbers({0, 25, 35, 60}), (std::vector<int>{0, 1, 1})) << "10 ms at 25 goes into 35";
 }
 
 TEST(Recording, PointColumnsAreEmptyUntilAPointIsChosenAndTheScriptEndEndsIt) {

@@ -66,9 +66,13 @@ RunWithData RunAndDownload(const std::string& script) {
   return run;
 }
 
-// The rows without their time: the recording counts the clock, the run's CSV the run's own time.
+// The rows without their time and GIF frame: the recording counts the clock and the frames of
+// everything it recorded, the run's CSV the run's own time and frames.
 Table WithoutTime(Table rows) {
-  for (auto& row : rows) row.erase(row.begin());
+  for (auto& row : rows) {
+    row.erase(row.begin());
+    row.pop_back();
+  }
   return rows;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/null_host.h"
 #include "shell/command_line.h"
 #include "shell/run_setup.h"
+#include "shell/setup_message.h"
 #include "shell/title_menu.h"
 #include "support/headless_run.h"
 
@@ -18,7 +19,7 @@ namespace {
 RunSetup Read(std::string_view text) {
   auto read = ReadSetupOrExample(text);
   if (const auto* error = std::get_if<SetupError>(&read)) {
-    ADD_FAILURE() << text << ": " << error->message;
+    ADD_FAILURE() << text << ": " << SetupErrorText(TextTable::Builtin(Language::kEnglish), *error);
     return {};
   }
   return std::get<RunSetup>(read);
@@ -162,10 +163,13 @@ TEST(Setups, TheCommandLineTakesANameOrFieldsAndRefusesABadOneByItsField) {
     std::vector<std::string> args;
     const char* message;  // the start of what the error says
   } bad[] = {
-      {{"--setup", "speed=0,3"}, "bad set-up: speed: "},
-      {{"--setup", "point=70,0"}, "bad set-up: point: "},
-      {{"--setup", "lang=pt"}, "bad set-up: lang: "},
-      {{"--setup", "cicloide"}, "bad set-up: \"cicloide\" is neither"},
+      {{"--setup", "speed=0,3"}, "bad set-up: speed: 0 is not in 1..99"},
+      {{"--setup", "point=70,0"},
+       "bad set-up: point: \"70,0\" is not an even point less than 62 pixels from the centre"},
+      {{"--setup", "lang=pt"}, "bad set-up: lang: \"pt\" is not a language of the program (it, en, es, fr, de)"},
+      {{"--setup", "hide=ground"}, "bad set-up: hide: \"ground\" is not a display switch (guide, disc, "},
+      {{"--setup", "cicloide"},
+       "bad set-up: \"cicloide\" is neither a set-up nor an example (cycloid, curtate, prolate, backwards, "},
       {{"--setup", "v=2,0", "--setup", "v=4,0"}, "option --setup given twice"},
       {{"--lang", "en", "--setup", "lang=de"}, "give the language only once"},
       {{"--setup", "palette=projector", "--palette", "default"}, "give the palette only once"},
@@ -176,7 +180,8 @@ TEST(Setups, TheCommandLineTakesANameOrFieldsAndRefusesABadOneByItsField) {
       ParseCommandLine(c.args);
       ADD_FAILURE() << "accepted " << c.args.back();
     } catch (const CommandLineError& e) {
-      EXPECT_EQ(e.message.rfind(c.message, 0), 0U) << e.message;
+      const std::string said = CommandLineErrorText(TextTable::Builtin(Language::kEnglish), e);
+      EXPECT_EQ(said.rfind(c.message, 0), 0U) << said;
     }
   }
 }

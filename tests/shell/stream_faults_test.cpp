@@ -93,7 +93,8 @@ class StreamFaults : public ::testing::Test {
   fs::path dir_;
 };
 
-const std::string kLost = "rotolamento: cannot write the standard output: ";
+// In Italian, the language of a run without --lang.
+const std::string kLost = "rotolamento: impossibile scrivere sull'uscita standard: ";
 
 TEST_F(StreamFaults, AHeadlessRecordingIsKeptAndALostLineIsAFailure) {
   struct Case {

@@ -42,9 +42,9 @@ async function openFresh(query = '') {
 
 const READINGS = [
   { lang: 'it', words: 'rotolamento puro verso destra; centro istantaneo nel punto di contatto',
-    values: '; v centro 27,3 px/s; v strisciamento 0,0 px/s; omega -26,0 °/s; ' },
+    values: '; v centro 27,3 px/s; v strisciamento 0,0 px/s; omega -0,455 rad/s (-26,0 °/s); ' },
   { lang: 'en', words: 'pure rolling to the right; instantaneous centre at the contact point',
-    values: '; v centre 27.3 px/s; v slip 0.0 px/s; omega -26.0 °/s; ' },
+    values: '; v centre 27.3 px/s; v slip 0.0 px/s; omega -0.455 rad/s (-26.0 °/s); ' },
 ];
 
 for (const language of READINGS) {

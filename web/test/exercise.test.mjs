@@ -55,6 +55,17 @@ test('?exercise=SEED starts in that series; a finger places the cross and the an
   await page.close();
 });
 
+test('a ?exercise= that is no series is named in the page, in its language, which starts at the title', async () => {
+  const page = await web.openPage(shared.browser, `${shared.server.url}?lang=es&exercise=12a`);
+  await page.waitForFunction(() => window.rotolamento.language === 'es' && window.rotolamento.message !== '',
+                             { timeout: 20000 });
+  assert.equal(await page.evaluate(() => window.rotolamento.message),
+               'Serie de ejercicios no válida en la dirección (un número de 0 a 999999): "12a"');
+  assert.deepEqual(await keyLabels(page), ['I', 'E', 'U']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('on a phone either way up the first tap places the cross where it showed, and a second there confirms', async () => {
   for (const [width, height] of [[390, 844], [844, 390]]) {
     const page = await shared.browser.newPage();
@@ -131,7 +142,8 @@ test('a finger takes a whole series of ten questions, each judged, to its end', 
     await tap(page, 320, 100);  // on to the next
     clicks.push('click:320,100');
   }
-  assert.deepEqual(await keyLabels(page), ['N', 'ESC']);
+  assert.deepEqual(await keyLabels(page), ['N', 'ESC', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0'],
+                   'the review: a question again by its number');
   const ending = web.nativeRun(`${clicks.join(' ')} shot:end`, ['--exercise', '4711']);
   await web.expectNative(page, ending.end.picture, 'the end of the series');
   assert.deepEqual(page.errors, []);

@@ -101,6 +101,43 @@ test('the menu restarts the program at the title in the language chosen, remembe
   await context.close();
 });
 
+test('a ?lang= link is for that visit: the next one is in the language last picked from the menu', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const linked = await web.openPage(context, `${shared.server.url}?lang=de`);
+  await untilLanguage(linked, 'de');
+  const later = await web.openPage(context, shared.server.url);
+  await untilLanguage(later, 'it');
+  await later.select('#language', 'fr');
+  await untilLanguage(later, 'fr');
+  const another = await web.openPage(context, `${shared.server.url}?lang=en`);
+  await untilLanguage(another, 'en');
+  const last = await web.openPage(context, shared.server.url);
+  await untilLanguage(last, 'fr');
+  assert.deepEqual([...linked.errors, ...later.errors, ...another.errors, ...last.errors], []);
+  await context.close();
+});
+
+test('a file read over French keeps French where it is silent and says so in French, as --lang fr --lang-file does', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await web.openPage(context, `${shared.server.url}?lang=fr`);
+  await untilLanguage(page, 'fr');
+  const file = path.join(folder, 'un.txt');
+  fs.writeFileSync(file, 'PAGE_FULLSCREEN=Tout l\'écran\n');
+  const run = spawnSync(web.program, ['--lang', 'fr', '--lang-file', 'un.txt', '--headless', '--keys', 'shot:title U'],
+                        { cwd: folder, encoding: 'utf8' });
+  assert.equal(run.status, 0);
+  const warning = run.stderr.trim().replace(/^rotolamento: /, '');
+  assert.match(warning, /^un\.txt : clés manquantes, affichées en français : TITLE_HEAD_1 /);
+  await (await page.$('#language-file')).uploadFile(file);
+  await untilLanguage(page, 'un.txt');
+  assert.equal(await page.evaluate(() => window.rotolamento.message), warning);
+  const bar = await barTexts(page);
+  assert.equal(bar.buttons[0], 'Tout l\'écran');
+  assert.equal(bar.lang, 'fr');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('an unknown ?lang= is named in the page, which starts in Italian', async () => {
   const context = await shared.browser.createBrowserContext();
   const page = await web.openPage(context, `${shared.server.url}?lang=xx`);
@@ -129,7 +166,7 @@ test('a translation file: a faulty one refused naming its lines as --lang-file d
   await page.waitForFunction(() => window.rotolamento.message !== '', { timeout: 20000 });
   const refused = await page.evaluate(() => window.rotolamento.message.split('\n'));
   assert.deepEqual(refused, ['File di traduzione rifiutato:', ...verdict.lines]);
-  assert.match(refused[1], /^bad\.txt:\d+: /);
+  assert.match(refused[1], /^bad\.txt, riga \d+: chiave sconosciuta TITLE_HEAD_ONE$/);
   // A file over 1 MB, refused as a whole.
   const big = translationFile('big.txt', (t) => t + `# ${'x'.repeat(1024 * 1024)}\n`);
   const tooBig = nativeVerdict(big);

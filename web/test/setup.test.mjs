@@ -70,13 +70,13 @@ test('#setup= opens its animation; "Copia link" and "Copia set-up" give back the
   await context.close();
 });
 
-test('a bad #setup= is named in the page, which starts at the title without the copy buttons', async () => {
+test('a bad #setup= is named in the page, in its language, which starts at the title without the copy buttons', async () => {
   const context = await shared.browser.createBrowserContext();
   // The same reader as --setup: a number far off the disc and a doubled sign are refused by their field.
   const refused = [
-    ['v=20,0;speed=0,3', 'speed: 0 is not in 1..99'],
-    ['point=50000,0', 'point: "50000,0" is not an even point less than 62 px from the centre'],
-    ['v=+-20,0', 'v: "+-20,0" is not two numbers C,K'],
+    ['v=20,0;speed=0,3', 'speed: 0 non è tra 1 e 99'],
+    ['point=50000,0', 'point: "50000,0" non è un punto di coordinate pari a meno di 62 pixel dal centro'],
+    ['v=+-20,0', 'v: "+-20,0" non sono due numeri C,K'],
   ];
   for (const [setup, why] of refused) {
     const page = await web.openPage(context, `${shared.server.url}#setup=${setup}`);
@@ -86,6 +86,14 @@ test('a bad #setup= is named in the page, which starts at the title without the 
     assert.deepEqual(await page.$$eval('#copy-link, #copy-setup', (b) => b.map((x) => x.hidden)), [true, true]);
     await page.close();
   }
+  // The same in German, as --lang de --setup words it.
+  const german = await web.openPage(context, `${shared.server.url}?lang=de#setup=v=20,0;speed=0,3`);
+  await german.waitForFunction(() => window.rotolamento.language === 'de' && window.rotolamento.message !== '',
+                               { timeout: 20000 });
+  const said = spawnSync(web.program, ['--lang', 'de', '--setup', 'v=20,0 speed=0,3'], { encoding: 'utf8' }).stderr;
+  assert.equal(said.split('\n')[0], 'rotolamento: ungültige Einstellung: speed: 0 liegt nicht zwischen 1 und 99');
+  assert.equal(await german.evaluate(() => window.rotolamento.message),
+               'Ungültige Einstellung in der Adresse: speed: 0 liegt nicht zwischen 1 und 99');
   await context.close();
 });
 

@@ -30,9 +30,19 @@ function csvRows(text) {
   return text.slice(0, -2).split('\r\n').map((line) => line.split(','));
 }
 
-// The rows of the animation and the stepping pause, without the time (the clock's in a
-// recording, the run's own in the download).
-const motionRows = (rows) => rows.filter((row) => row[1] === 'animation' || row[1] === 'step').map((row) => row.slice(1));
+// The rows of the animation and the stepping pause, without the time and the GIF frame (the
+// clock's and the whole recording's in a recording, the run's own in the download).
+const withoutClock = (row) => row.slice(1, -1);
+const motionRows = (rows) => rows.filter((row) => row[1] === 'animation' || row[1] === 'step').map(withoutClock);
+
+// The download's last column numbers the GIF frames a recording of the run would have: frames of
+// 10 ms two to a GIF frame, the last one alone merged into the one before.
+function expectGifFrames(rows) {
+  const frames = rows.slice(1).map((row) => Number(row.at(-1)));
+  const expected = frames.map((_, i) => Math.floor(i / 2));
+  if (frames.length % 2 === 1 && frames.length > 1) expected[frames.length - 1] -= 1;
+  assert.deepEqual(frames, expected);
+}
 
 // What "Scarica dati" (or the item given) downloads: the file's name and its rows.
 async function download(page, item = '#download-data', rowsOf = csvRows) {
@@ -79,8 +89,10 @@ test('the time buttons step the disc as Right and Left do; "Scarica dati" gives 
   const data = await download(page);
   assert.equal(data.name, 'rotolamento-dati.csv');
   assert.deepEqual(data.rows[0], recorded[0], 'the recording\'s header');
-  assert.deepEqual(data.rows.slice(1).map((row) => row.slice(1)), motionRows(recorded).slice(0, 3),
+  assert.deepEqual(data.rows.slice(1).map(withoutClock), motionRows(recorded).slice(0, 3),
                    'the frames up to the one on view');
+  assert.equal(data.rows[0].at(-1), 'gif_frame');
+  expectGifFrames(data.rows);
 
   // Play goes on from the frame on view; pause holds it in the freeze frame, which has no steps.
   await page.click('#time-play');
@@ -98,7 +110,8 @@ test('the time buttons step the disc as Right and Left do; "Scarica dati" gives 
   // back is not of the run any more, nor is the frame shown again by the step back.
   const longer = motionRows(nativeRecording(`${steps} x wait:${frames * 10 + 500} Space`));
   const run = [...longer.slice(0, 3), ...longer.slice(5)];
-  assert.deepEqual(held.rows.slice(1).map((row) => row.slice(1)), run.slice(0, frames));
+  assert.deepEqual(held.rows.slice(1).map(withoutClock), run.slice(0, frames));
+  expectGifFrames(held.rows);
   // For an Italian spreadsheet: the same cells, ';' between them and ',' as the decimal mark.
   const sheet = await download(page, '#download-sheet', (text) => {
     assert.ok(text.endsWith('\r\n'), 'CRLF line ends');

@@ -36,16 +36,14 @@ int EndingSignal() { return caught; }
 
 int ExitCodeAfterSignal(int signal_number) { return 128 + signal_number; }
 
-std::string EndingSignalLine(int signal_number) {
-  const char* name = "a signal";
+std::string_view EndingSignalName(int signal_number) {
   switch (signal_number) {
-    case SIGTERM: name = "SIGTERM"; break;
-    case SIGINT: name = "SIGINT"; break;
-    case SIGHUP: name = "SIGHUP"; break;
-    case SIGQUIT: name = "SIGQUIT"; break;
-    default: break;
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
+    default: return "SIG?";
   }
-  return std::string("ended by ") + name;
 }
 
 void ForgetEndingSignal() { caught = 0; }

@@ -4,7 +4,7 @@
 // at once, as if it were not caught.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace rotolamento {
 
@@ -17,8 +17,8 @@ void IgnoreWriteSignals();
 int EndingSignal();
 // The exit code after a signal, as a shell gives it: 128 + its number.
 int ExitCodeAfterSignal(int signal_number);
-// The line saying the program ended on a signal ("ended by SIGTERM").
-std::string EndingSignalLine(int signal_number);
+// The signal's name for the line saying the program ended on it ("SIGTERM").
+std::string_view EndingSignalName(int signal_number);
 
 // For tests: forgets the signal caught.
 void ForgetEndingSignal();

@@ -86,7 +86,7 @@ struct GifClip::Encoder {
   }
 };
 
-GifClip::GifClip(GifSink sink) : sink_(std::move(sink)) {}
+GifClip::GifClip(GifSink sink, GifFrameNumbered numbered) : sink_(std::move(sink)), numbered_(std::move(numbered)) {}
 GifClip::~GifClip() = default;
 void GifClip::Show(IndexedPicture picture, long long now_ms) {
   if (!origin_ms_) origin_ms_ = now_ms;
@@ -95,24 +95,30 @@ void GifClip::Show(IndexedPicture picture, long long now_ms) {
     on_screen_ = Held{std::move(picture), t, 0};
     return;
   }
-  if (picture == on_screen_->picture) return;
+  if (picture == on_screen_->picture) {
+    ++on_screen_->pictures;
+    return;
+  }
   if (t - on_screen_->start_ms < kShortestGifFrameMs) {
     // Too short to be played as shown: the next picture takes over its time.
     on_screen_->picture = std::move(picture);
+    ++on_screen_->pictures;
     return;
   }
   Held ended = std::move(*on_screen_);
+  ended.end_ms = t;
   on_screen_ = Held{std::move(picture), t, 0};
-  Close(std::move(ended.picture), ended.start_ms, t);
+  Close(std::move(ended));
 }
 
-void GifClip::Close(IndexedPicture picture, long long start_ms, long long end_ms) {
-  if (closed_ && closed_->picture == picture) {
-    closed_->end_ms = end_ms;
+void GifClip::Close(Held ended) {
+  if (closed_ && closed_->picture == ended.picture) {
+    closed_->end_ms = ended.end_ms;
+    closed_->pictures += ended.pictures;
     return;
   }
   if (closed_) Write(*closed_);
-  closed_ = Held{std::move(picture), start_ms, end_ms};
+  closed_ = std::move(ended);
 }
 
 std::vector<std::uint8_t> GifClip::Finish(long long now_ms) {
@@ -121,8 +127,10 @@ std::vector<std::uint8_t> GifClip::Finish(long long now_ms) {
   if (on_screen_) {
     if (t - on_screen_->start_ms < kShortestGifFrameMs && closed_) {
       closed_->end_ms = t;  // nothing follows it: the picture before keeps the time
+      closed_->pictures += on_screen_->pictures;
     } else {
-      Close(std::move(on_screen_->picture), on_screen_->start_ms, t);
+      on_screen_->end_ms = t;
+      Close(std::move(*on_screen_));
     }
     on_screen_.reset();
   }
@@ -169,6 +177,7 @@ bool GifClip::Open(const Palette& palette) {
 }
 
 void GifClip::Write(const Held& frame) {
+  if (numbered_) numbered_(frame.pictures, frames_written_);
   if (failed_) return;
   if (!encoder_ && !Open(frame.picture.palette)) {
     failed_ = true;

@@ -32,6 +32,10 @@ inline constexpr long long kShortestGifFrameMs = 20;
 // Where a clip's bytes go as they are made; false when they could not be taken.
 using GifSink = std::function<bool(std::span<const std::uint8_t>)>;
 
+// Told, frame by frame as each is written, how many of the pictures shown in turn it shows (the
+// ones merged into it included) and its number from 0, as a decoder counts the frames.
+using GifFrameNumbered = std::function<void(int pictures, int frame)>;
+
 // The longest delay a GIF frame can have, in hundredths of a second; a picture held longer is
 // written as several frames.
 inline constexpr long long kLongestGifDelayCs = 65535;
@@ -42,7 +46,7 @@ inline constexpr long long kLongestGifDelayCs = 65535;
 // changed; delays carry their rounding on, so the clip lasts as long as the pictures were shown, to within 5 ms.
 class GifClip {
  public:
-  explicit GifClip(GifSink sink = {});
+  explicit GifClip(GifSink sink = {}, GifFrameNumbered numbered = {});
   ~GifClip();
   GifClip(const GifClip&) = delete;
   GifClip& operator=(const GifClip&) = delete;
@@ -62,14 +66,16 @@ class GifClip {
     IndexedPicture picture;
     long long start_ms = 0;
     long long end_ms = 0;
+    int pictures = 1;  // the pictures shown that it stands for
   };
-  void Close(IndexedPicture picture, long long start_ms, long long end_ms);
+  void Close(Held ended);
   void Write(const Held& frame);
   bool Open(const Palette& palette);
   bool PutFrame(const IndexedPicture& picture, long long delay_cs);
   void Hand();
 
   GifSink sink_;
+  GifFrameNumbered numbered_;
   struct Encoder;
   std::unique_ptr<Encoder> encoder_;
   std::optional<long long> origin_ms_;

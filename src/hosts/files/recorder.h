@@ -5,10 +5,12 @@
 // however long it runs.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/files/csv_writer.h"
@@ -50,6 +52,11 @@ struct RecordingTarget {
 class Recorder {
  public:
   static constexpr const char* kTimeColumn = "t_ms";
+  // Every error of Start and Stop begins so, followed by the file and the system's reason.
+  static constexpr std::string_view kCannotWrite = "cannot write ";
+  // The last column: the number from 0 of the GIF frame that shows the row's picture, as a
+  // decoder counts them (pictures merged into one frame share its number).
+  static constexpr const char* kGifFrameColumn = "gif_frame";
 
   Recorder() = default;
   ~Recorder();
@@ -71,6 +78,11 @@ class Recorder {
   struct Stopped {
     RecordingFiles files;              // a recording kept in memory
     std::optional<std::string> error;  // why the files could not be written ("cannot write ...")
+    // After a write that failed while recording: the temporary files kept as far as they went whole.
+    std::string kept_gif;
+    std::string kept_csv;
+    // The error and, when they are kept, where what was recorded before it is: one line.
+    std::string Line() const;
   };
   // Ends the recording: a streamed one is finished, flushed to the disk and given both its names,
   // or, failing that, leaves both old files as they were and no temporary file; when a write failed
@@ -81,6 +93,8 @@ class Recorder {
  private:
   void Take(const FrameView& frame, long long now_ms);
   void AddRow(const std::vector<std::string>& cells);
+  // The rows waiting for their GIF frame's number: the clip holds a picture or two back.
+  void Numbered(int pictures, const std::string& frame);
 
   RecordingColumns columns_;
   std::unique_ptr<GifClip> clip_;
@@ -88,6 +102,7 @@ class Recorder {
   StagedFile gif_file_;
   StagedFile csv_file_;
   std::string csv_text_;  // kept in memory
+  std::deque<std::vector<std::string>> unnumbered_;
   long long start_ms_ = 0;
   std::optional<std::uint64_t> last_version_;
   const std::uint8_t* last_pixels_ = nullptr;

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "hosts/files/safe_file.h"
+#include "text/message.h"
 
 namespace rotolamento {
 namespace {
@@ -13,6 +15,11 @@ namespace {
 // Per descriptor: closed at the start, and the error number of the first write lost (0: none).
 bool closed_at_start[3] = {false, false, false};
 int lost_error[3] = {0, 0, 0};
+
+std::string& OutputLostWords() {
+  static std::string words = "cannot write the standard output: {reason}";
+  return words;
+}
 
 bool WriteAll(int fd, std::string_view text) noexcept {
   if (lost_error[fd] != 0) return false;
@@ -59,8 +66,10 @@ bool PrintError(std::string_view line) noexcept {
 
 std::optional<std::string> StandardOutputLost() {
   if (lost_error[STDOUT_FILENO] == 0) return std::nullopt;
-  return "cannot write the standard output: " + SystemReason(lost_error[STDOUT_FILENO]);
+  return Filled(OutputLostWords(), {{"reason", SystemReason(lost_error[STDOUT_FILENO])}});
 }
+
+void SetOutputLostWords(std::string words) { OutputLostWords() = std::move(words); }
 
 int CheckedExitCode(int exit_code) noexcept {
   try {

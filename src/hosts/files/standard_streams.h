@@ -22,6 +22,8 @@ bool PrintError(std::string_view line) noexcept;
 // Why output to standard output was lost ("cannot write the standard output: Broken pipe"), or
 // nothing while it has all gone through.
 std::optional<std::string> StandardOutputLost();
+// The words of that line in the program's language, "{reason}" standing for the system's reason.
+void SetOutputLostWords(std::string words);
 
 // The exit code of a run that would end with `exit_code`: 1 instead of 0 when anything written
 // to standard output or standard error was lost, having said so on standard error when output

@@ -9,6 +9,7 @@
 #include "hosts/files/png_writer.h"
 #include "hosts/files/snapshot_json.h"
 #include "hosts/files/standard_streams.h"
+#include "text/message.h"
 #include "text/shown_token.h"
 #include "text/utf8.h"
 
@@ -67,7 +68,8 @@ void HeadlessHost::Advance(KeyboardBuffer& keys, PointerQueue* pointer, bool pol
   const auto input_waiting = [&] { return !keys.Empty() || (pointer != nullptr && !polled && !pointer->Empty()); };
   if (const int signal_number = EndingSignal()) {
     EndRecording();
-    PrintError(EndingSignalLine(signal_number));
+    PrintError(
+        Worded(*texts_, {TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}}));
     throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
   }
   while (ScriptItem* item = CurrentItem()) {
@@ -132,7 +134,7 @@ void HeadlessHost::StartRecording(const std::string& name) {
 void HeadlessHost::EndRecording() {
   if (!recorder_.On()) return;
   Recorder::Stopped stopped = recorder_.Stop(now_ms_);
-  if (stopped.error) throw SnapshotError{Told(*stopped.error)};
+  if (stopped.error) throw SnapshotError{Told(stopped.Line())};
   if (out_dir_.empty()) kept_recordings_.push_back({recording_name_, std::move(stopped.files)});
 }
 

@@ -13,6 +13,7 @@
 #include "hosts/files/snapshot_json.h"
 #include "hosts/headless/key_script.h"
 #include "platform/host.h"
+#include "text/text_table.h"
 
 namespace rotolamento {
 
@@ -72,6 +73,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   void SetStateProvider(std::function<SnapshotJson()> provider) { state_json_ = std::move(provider); }
   // The program's columns of a recording's CSV.
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
+  void UseTexts(const TextTable& texts) override { texts_ = &texts; }
   // Ends a recording still on, as the end of the script does; throws SnapshotError when it cannot
   // be written.
   void EndRecording();
@@ -139,6 +141,7 @@ class HeadlessHost final : public Host, public TakesRecordingColumns {
   Recorder recorder_;
   std::string recording_name_;
   std::vector<HeadlessRecording> kept_recordings_;
+  const TextTable* texts_ = &TextTable::Italian();  // the program's, for the line a signal ends with
 };
 
 // Thrown when a snapshot cannot be written.

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "hosts/files/standard_streams.h"
 
@@ -11,11 +12,15 @@ namespace {
 
 void (*lost_handler)() noexcept = nullptr;
 int first_error = 0;
+std::string& LostLine() {
+  static std::string line = "the connection to the display was lost";
+  return line;
+}
 
 // Xlib ends the program when this returns, so it ends it itself, once the files are kept.
 int OnConnectionLost(Display* /*display*/) {
   if (lost_handler != nullptr) lost_handler();
-  PrintError("the connection to the display was lost");
+  PrintError(LostLine());
   std::_Exit(CheckedExitCode(1));
 }
 
@@ -31,6 +36,8 @@ void WatchXDisplay(void (*on_lost)() noexcept) {
   XSetIOErrorHandler(&OnConnectionLost);
   XSetErrorHandler(&OnError);
 }
+
+void SetDisplayLostLine(std::string line) { LostLine() = std::move(line); }
 
 int XErrorNoted() { return first_error; }
 

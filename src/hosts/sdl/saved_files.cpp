@@ -27,24 +27,26 @@ std::string FreeBaseName(std::initializer_list<const char*> extensions) {
 }
 
 // The picture as a 4:3 PNG in the current directory, under the first free name; what became of it.
-std::string SaveScreenshot(const FrameView& frame) {
-  if (frame.pixels == nullptr) return "no picture to save";
+Message SaveScreenshot(const FrameView& frame) {
+  if (frame.pixels == nullptr) return {TextId::kWindowNoPicture, {}};
   std::vector<std::uint8_t> rgb;
   try {
     rgb = FrameToRgb(frame, 480);
   } catch (const std::bad_alloc&) {
-    return "not enough memory to save the picture";
+    return {TextId::kWindowNoMemory, {}};
   }
-  std::string why = "no free name";
+  std::string why;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::string base = FreeBaseName({".png", ".png.partial"});
     if (base.empty()) break;
     const std::string name = base + ".png";
-    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused, &why)) return "saved " + name;
+    if (WritePng(name, frame.width, 480, rgb, Overwrite::kRefused, &why))
+      return {TextId::kWindowSaved, {{"file", name}}};
     std::error_code error;
     if (!std::filesystem::exists(name, error)) break;  // not a race with another writer: give up
   }
-  return "cannot save the picture in the current directory: " + why;
+  if (why.empty()) return {TextId::kWindowNoFreePictureName, {}};
+  return {TextId::kWindowCannotSave, {{"why", why}}};
 }
 
 }  // namespace rotolamento

@@ -21,6 +21,8 @@
 #include "hosts/sdl/sdl_pointer.h"
 #include "hosts/sdl/sdl_window.h"
 #include "platform/picture_changes.h"
+#include "text/message.h"
+#include "text/text_table.h"
 #include "text/utf8.h"
 
 namespace rotolamento {
@@ -57,6 +59,10 @@ class SdlHost final : public WindowHost {
   }
 
   void SetRecordingColumns(RecordingColumns columns) override { recorder_.SetColumns(std::move(columns)); }
+  void UseTexts(const TextTable& texts) override {
+    texts_ = &texts;
+    SetDisplayLostLine(texts.Utf8(TextId::kWindowDisplayLost));
+  }
   void SetSetupProvider(std::function<std::string()> provider) override { setup_provider_ = std::move(provider); }
   bool FinishRecordings() override {
     if (recorder_.On()) StopRecording();
@@ -225,10 +231,11 @@ class SdlHost final : public WindowHost {
     if (signal_number == 0 && x_error == 0) return;
     if (recorder_.On()) StopRecording();
     if (signal_number != 0) {
-      PrintError(EndingSignalLine(signal_number));
+      PrintError(
+          Worded(*texts_, {TextId::kCommandEndedBySignal, {{"signal", std::string(EndingSignalName(signal_number))}}}));
       throw ProgramEnd{ExitCodeAfterSignal(signal_number)};
     }
-    PrintError("the display refused the window (X error " + std::to_string(x_error) + ")");
+    PrintError(Worded(*texts_, {TextId::kWindowDisplayRefused, {{"code", std::to_string(x_error)}}}));
     throw ProgramEnd{1};
   }
 
@@ -238,7 +245,7 @@ class SdlHost final : public WindowHost {
     try {
       const Recorder::Stopped stopped = recorder_.Stop(NowMs());
       recording_failed_ = recording_failed_ || stopped.error.has_value();
-      PrintError(stopped.error ? *stopped.error : "saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
+      PrintError(Worded(*texts_, Outcome(stopped)));
     } catch (...) {  // the files are written; only the line could not be made
     }
   }
@@ -251,9 +258,27 @@ class SdlHost final : public WindowHost {
   // The title changes by itself while recording or announcing a file.
   bool TitleTicking() const { return recorder_.On() || notice_until_ > Clock::now(); }
 
-  void Announce(const std::string& message) {
-    PrintError(message);
-    notice_ = message;
+  // How a recording ended, to tell.
+  Message Outcome(const Recorder::Stopped& stopped) const {
+    if (stopped.error) return RecordingFault(stopped);
+    return {TextId::kWindowSavedRecording, {{"gif", recording_base_ + ".gif"}, {"csv", recording_base_ + ".csv"}}};
+  }
+
+  // The recorder names the file it could not write and the system's reason after its own words,
+  // and the files that keep what was recorded before a failed write.
+  Message RecordingFault(const Recorder::Stopped& stopped) const {
+    std::string_view error = *stopped.error;
+    if (error.starts_with(Recorder::kCannotWrite)) error.remove_prefix(Recorder::kCannotWrite.size());
+    Message fault{TextId::kWindowCannotWrite, {{"file", std::string(error)}}};
+    if (stopped.kept_gif.empty()) return fault;
+    return {TextId::kWindowRecordingKept,
+            {{"error", Worded(*texts_, fault)}, {"gif", stopped.kept_gif}, {"csv", stopped.kept_csv}}};
+  }
+
+  void Announce(const Message& message) { Announce(Worded(*texts_, message)); }
+  void Announce(const std::string& worded) {
+    PrintError(worded);
+    notice_ = worded;
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
   }
@@ -267,7 +292,7 @@ class SdlHost final : public WindowHost {
       Announce(StandardOutputLost().value_or("cannot write the standard output"));
       return;
     }
-    notice_ = "set-up: " + text;
+    notice_ = Worded(*texts_, {TextId::kWindowSetup, {{"setup", text}}});
     notice_until_ = Clock::now() + kNoticeTime;
     UpdateTitle();
   }
@@ -277,9 +302,9 @@ class SdlHost final : public WindowHost {
     std::string title = "Rotolamento";
     if (recorder_.On()) {
       const long long s = recorder_.ElapsedMs(NowMs()) / 1000;
-      char clock[64];
-      std::snprintf(clock, sizeof clock, " - recording %lld:%02lld", s / 60, s % 60);
-      title += clock;
+      char clock[32];
+      std::snprintf(clock, sizeof clock, "%lld:%02lld", s / 60, s % 60);
+      title += " - " + Worded(*texts_, {TextId::kWindowRecording, {{"clock", clock}}});
     }
     if (notice_until_ > Clock::now()) title += " - " + notice_;
     if (title != title_) window_->SetTitle(title_ = title);
@@ -293,12 +318,14 @@ class SdlHost final : public WindowHost {
     // The names are taken now, so the files grow under them (as NAME.gif.partial) while recording.
     recording_base_ = FreeBaseName({".gif", ".csv", ".gif.partial", ".csv.partial"});
     if (recording_base_.empty()) {
-      Announce("cannot record: no free name in the current directory");
+      Announce({TextId::kWindowNoFreeName, {}});
       return;
     }
     const RecordingTarget target{recording_base_ + ".gif", recording_base_ + ".csv", Overwrite::kRefused};
     if (const auto error = recorder_.Start(window_ ? Shown(latest_) : FrameView{}, NowMs(), target)) {
-      Announce(*error);
+      Recorder::Stopped failed;
+      failed.error = *error;
+      Announce(RecordingFault(failed));
       return;
     }
     UpdateTitle();
@@ -306,12 +333,8 @@ class SdlHost final : public WindowHost {
 
   void StopRecording() {
     const Recorder::Stopped stopped = recorder_.Stop(NowMs());
-    if (stopped.error) {
-      recording_failed_ = true;
-      Announce(*stopped.error);
-    } else {
-      Announce("saved " + recording_base_ + ".gif and " + recording_base_ + ".csv");
-    }
+    recording_failed_ = recording_failed_ || stopped.error.has_value();
+    Announce(Outcome(stopped));
   }
 
   void HandleEvent(const SDL_Event& event, KeyboardBuffer& keys) {
@@ -469,8 +492,9 @@ class SdlHost final : public WindowHost {
   Recorder recorder_;
   std::string recording_base_;  // the names the recording on takes
   bool recording_failed_ = false;
-  std::string title_ = "Rotolamento";  // as the window has it
-  std::string notice_;                 // the last file written, or why it was not
+  std::string title_ = "Rotolamento";               // as the window has it
+  const TextTable* texts_ = &TextTable::Italian();  // the program's, for the notices
+  std::string notice_;                              // the last file written, or why it was not
   Clock::time_point notice_until_{};
 };
 

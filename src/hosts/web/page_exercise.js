@@ -42,5 +42,14 @@
   });
 
   var seed = new URLSearchParams(window.location.search).get('exercise');
-  if (seed !== null && /^[0-9]{1,6}$/.test(seed)) Module['exerciseSeed'] = Number(seed);
+  if (seed !== null && /^[0-9]{1,6}$/.test(seed)) {
+    Module['exerciseSeed'] = Number(seed);
+  } else if (seed !== null) {
+    // Told once the texts have come, in the language of the run.
+    page.listeners.texts.push(function (text) {
+      if (seed === null) return;
+      page.showMessage(text.exerciseRefused + ' "' + seed + '"');
+      seed = null;
+    });
+  }
 })();

@@ -1,7 +1,7 @@
 // The language menu (joined right after page.js with --pre-js, so that it has the page's texts
 // before the other parts): the languages the page carries, a translation file opened from the
-// disc and checked by the program, the choice kept for the next visit, and the language of the
-// first start.
+// disc and checked by the program over the language on view, the choice from the menu kept for
+// the next visit, and the language of the first start.
 (function () {
   'use strict';
   var base = Module['page'];
@@ -11,6 +11,7 @@
   // The names of the languages the page carries, by code, each in its own language.
   var LANGUAGES = {};
   var keyBuffer = 0;  // where the host reads a name, once the program has started
+  var builtin = 'it';  // the page's language on view, or the one a translation file is read over
   var languageMenu = document.getElementById('language');
   var languageFile = document.getElementById('language-file');
 
@@ -57,7 +58,9 @@
   // One of the page's languages for the program's next start: false when it has none such.
   function chooseLanguage(code) {
     stringToUTF8(code, keyBuffer, 64);
-    return Module['_rotolamento_choose_language'](keyBuffer) === 1;
+    var carried = Module['_rotolamento_choose_language'](keyBuffer) === 1;
+    if (carried) builtin = code;
+    return carried;
   }
 
   // A translation file's bytes checked by the program as --lang-file checks them: good, and
@@ -113,6 +116,7 @@
       try {
         localStorage.setItem('rotolamento.translation', new TextDecoder().decode(bytes));
         localStorage.setItem('rotolamento.translation-name', file.name);
+        localStorage.setItem('rotolamento.translation-base', builtin);
       } catch (e) {
         remember('rotolamento.translation', null);
         remember('rotolamento.language', null);
@@ -121,15 +125,12 @@
     });
   });
 
-  // The first start's language: the address's, else the one chosen last time, else Italian.
+  // The first start's language: the address's, else the one chosen last time from the menu, else
+  // Italian. A link asks for its language for this visit only: it is kept only when picked.
   function startLanguage() {
     var asked = new URLSearchParams(location.search).get('lang');
     if (asked !== null) {
-      if (chooseLanguage(asked)) {
-        remember('rotolamento.language', asked);
-        remember('rotolamento.translation', null);
-        return;
-      }
+      if (chooseLanguage(asked)) return;
       chooseLanguage('it');
       base.showAfterTexts(function () {
         base.showMessage(TEXT.unknownLanguage + ' "' + asked + '" (' + Object.keys(LANGUAGES).join(', ') + ')');
@@ -141,6 +142,7 @@
       var text = recalled('rotolamento.translation');
       var name = recalled('rotolamento.translation-name') || 'file';
       if (text === null) return;
+      chooseLanguage(recalled('rotolamento.translation-base') || 'it');
       var check = chooseTranslation(new TextEncoder().encode(text), name);
       if (check.report !== '') base.showAfterTexts(function () { showReport(check); });
     } else if (stored !== null) {

@@ -9,7 +9,7 @@
   var copyLinkButton = document.getElementById('copy-link');
   var copySetupButton = document.getElementById('copy-setup');
   var TEXT = { examples: 'Esempi', copied: '', copyByHand: '', setupRefused: '' };
-  var refused = null;  // what was wrong with the address's set-up, until the texts have come
+  var refused = null;  // the address's set-up the program refused, until the texts have come
   page.state.copied = '';  // the last text copied, for whoever drives the page
 
   // An example's name or a set-up written out, for the program's next start: '' when it is
@@ -150,7 +150,8 @@
     copySetupButton.textContent = TEXT.copySetup;
     fillMenu();
     if (refused !== null) {
-      page.showMessage(TEXT.setupRefused + ' ' + refused);
+      // Checked again now, to be worded in the language the page has come to.
+      page.showMessage(TEXT.setupRefused + ' ' + chooseSetup(refused));
       refused = null;
     }
   };
@@ -174,7 +175,6 @@
     initialized();
     var asked = setupInAddress();
     if (asked === null) return;
-    var problem = chooseSetup(asked);
-    if (problem !== '') refused = problem;
+    if (chooseSetup(asked) !== '') refused = asked;
   };
 })();

@@ -315,6 +315,7 @@ constexpr PageText kPageTexts[] = {
     {"linkNeedsServer", TextId::kPageLinkNeedsServer},
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
+    {"exerciseRefused", TextId::kPageExerciseRefused},
 };
 
 // The languages of the menu, each named in its own language.

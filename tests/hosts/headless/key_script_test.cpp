@@ -159,7 +159,7 @@ TEST(KeyScript, TokensInMessagesAreEscapedAndShort) {
     ParseCommandLine({"--\x1b]0;title\x07"});
     ADD_FAILURE() << "accepted an option with control bytes";
   } catch (const CommandLineError& e) {
-    EXPECT_EQ(e.message, "unknown option '--\\x1b]0;title\\x07'");
+    EXPECT_EQ(CommandLineErrorText(TextTable::Builtin(Language::kEnglish), e), "unknown option '--\\x1b]0;title\\x07'");
   }
 }
 
@@ -299,7 +299,8 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     ParseCommandLine({"--palette", "Projector"});
     ADD_FAILURE() << "accepted a palette name in the wrong case";
   } catch (const CommandLineError& e) {
-    EXPECT_NE(e.message.find("'Projector'"), std::string::npos) << e.message;
+    EXPECT_EQ(CommandLineErrorText(TextTable::Builtin(Language::kEnglish), e),
+              "unknown palette 'Projector' (default or projector)");
   }
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--fast"},
                                               {"--keys", "E"},

@@ -222,10 +222,10 @@ std::string WindowRun::Point(const std::string& commands, const Awaited& awaited
   return Await(awaited);
 }
 
-void WindowRun::EndWithU() {
+void WindowRun::EndWithU(const std::string& last_line) {
   RunCommand(X11("xdotool key --window " + window_ + " u 2>/dev/null"), 10s);
   EXPECT_EQ(program_.WaitFor(10s), std::optional<int>(0)) << ReadFile(Output() + ".err");
-  EXPECT_EQ(ReadFile(Output()), "tesina terminata.\n") << ReadFile(Output() + ".err");
+  EXPECT_EQ(ReadFile(Output()), last_line) << ReadFile(Output() + ".err");
 }
 
 std::optional<Picture> WindowRun::Screenshot(const std::string& what) {

@@ -76,7 +76,7 @@ class WindowRun : public ::testing::Test {
   // The same for xdotool's pointer commands in the window (mousemove, click, mousedown …).
   std::string Point(const std::string& commands, const Awaited& awaited);
   // U on the title menu: the program ends normally, with its closing line.
-  void EndWithU();
+  void EndWithU(const std::string& last_line = "tesina terminata.\n");
 
   // Screenshots of the window (or of `what`: "root") until one shows no faults.
   Awaited Shows(PictureFaults faults, const std::string& what = "");

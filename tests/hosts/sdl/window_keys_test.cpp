@@ -132,15 +132,15 @@ TEST_F(WindowRun, ShiftF12RecordsAndTheTitleNamesEachFileWritten) {
   ASSERT_NE(StartProgram(WindowEnvironment(display_), {}, dir_.string()), "") << testing::ReadFile(Output() + ".err");
   ASSERT_EQ(Await(Shows(TitleScreen())), "");
 
-  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - recording 0:0")), "");
+  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - registrazione 0:0")), "");
   // The velocity entry, a new picture in the recording, which then lasts a while longer.
   ASSERT_EQ(Press("e", Shows(VelocityEntryFaults)), "");
   std::this_thread::sleep_for(1500ms);
-  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - saved rotolamento-001.gif and rotolamento-001.csv")), "");
-  EXPECT_EQ(Press("F12", Named("Rotolamento - saved rotolamento-001.png")), "");
+  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - salvati rotolamento-001.gif e rotolamento-001.csv")), "");
+  EXPECT_EQ(Press("F12", Named("Rotolamento - salvato rotolamento-001.png")), "");
 
   // Recording when the program ends: both files are still written.
-  EXPECT_EQ(Press("shift+F12", Named("recording")), "");
+  EXPECT_EQ(Press("shift+F12", Named("registrazione")), "");
   ASSERT_EQ(Press("Return", Shows(Animation(false))), "");  // still velocities
   ASSERT_EQ(Press("Escape", Shows(TitleScreen())), "");
   EndWithU();
@@ -198,29 +198,29 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
   };
   const auto signal = [this](int signal_number) { return [this, signal_number] { program_.Signal(signal_number); }; };
   const Case cases[] = {
-      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: ended by SIGTERM\n"},
-      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: ended by SIGINT\n"},
-      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: ended by SIGHUP\n"},
-      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: ended by SIGQUIT\n"},
+      {"SIGTERM", signal(SIGTERM), 128 + SIGTERM, "rotolamento: terminato da SIGTERM\n"},
+      {"SIGINT", signal(SIGINT), 128 + SIGINT, "rotolamento: terminato da SIGINT\n"},
+      {"SIGHUP", signal(SIGHUP), 128 + SIGHUP, "rotolamento: terminato da SIGHUP\n"},
+      {"SIGQUIT", signal(SIGQUIT), 128 + SIGQUIT, "rotolamento: terminato da SIGQUIT\n"},
       {"the window destroyed by another client", [this] { EXPECT_TRUE(testing::DestroyXWindow(display_, window_)); }, 1,
-       "rotolamento: the display refused the window (X error 3)\n"},
+       "rotolamento: lo schermo ha rifiutato la finestra (errore X 3)\n"},
       {"the connection killed", [this] { testing::RunCommand(X11("xdotool windowkill " + window_), 10s); }, 1,
-       "rotolamento: the connection to the display was lost\n"},
-      {"the X server gone", [this] { xvfb_.Kill(); }, 1, "rotolamento: the connection to the display was lost\n"},
+       "rotolamento: la connessione allo schermo si è interrotta\n"},
+      {"the X server gone", [this] { xvfb_.Kill(); }, 1, "rotolamento: la connessione allo schermo si è interrotta\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto run = FreshRunFolder();
     ASSERT_NE(StartProgram(WindowEnvironment(display_), {}, run.string()), "") << testing::ReadFile(Output() + ".err");
     ASSERT_EQ(Await(Shows(TitleScreen())), "");
-    ASSERT_EQ(Press("shift+F12", Named("recording")), "");
+    ASSERT_EQ(Press("shift+F12", Named("registrazione")), "");
     ASSERT_EQ(Press("e", Shows(VelocityEntryFaults)), "");
     std::this_thread::sleep_for(1000ms);  // a second of recording
     c.end();
     EXPECT_EQ(program_.WaitFor(15s), std::optional<int>(c.exit_code));
     // The program's own lines alone: none of Xlib's about the window gone.
     EXPECT_EQ(testing::ReadFile(Output() + ".err"),
-              "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n" + std::string(c.line));
+              "rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n" + std::string(c.line));
     const std::string file = testing::ReadFile((run / "rotolamento-001.gif").string());
     const auto gif = testing::DecodeGif(std::vector<std::uint8_t>(file.begin(), file.end()));
     ASSERT_TRUE(gif.has_value());
@@ -235,11 +235,11 @@ TEST_F(WindowRun, EveryEndingKeepsTheRecording) {
 // code 1 and a line saying why, and every file finished decodes.
 TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   using testing::ChildStream;
-  const std::string saved = "rotolamento: saved rotolamento-001.gif and rotolamento-001.csv\n";
-  const std::string lost = "rotolamento: cannot write the standard output: ";
+  const std::string saved = "rotolamento: salvati rotolamento-001.gif e rotolamento-001.csv\n";
+  const std::string lost = "rotolamento: impossibile scrivere sull'uscita standard: ";
   const std::string cut =
-      "rotolamento: cannot write rotolamento-001.gif: File too large; what was recorded before is kept in "
-      "rotolamento-001.gif.partial and rotolamento-001.csv.partial\n";
+      "rotolamento: impossibile scrivere rotolamento-001.gif: File too large; quanto registrato prima resta in "
+      "rotolamento-001.gif.partial e rotolamento-001.csv.partial\n";
   struct Case {
     const char* what;
     int stream;  // the one changed
@@ -275,14 +275,14 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
     program_ = ChildProcess::StartWithStreams(argv, WindowEnvironment(display_), streams, run.string());
     ASSERT_NE(FindWindow(), "") << testing::ReadFile(err);
     ASSERT_EQ(Await(Shows(TitleScreen())), "");
-    ASSERT_EQ(Press("shift+F12", Named("recording")), "");
+    ASSERT_EQ(Press("shift+F12", Named("registrazione")), "");
     // The velocity entry, then the still picture, each recorded a while.
     ASSERT_EQ(Press("e", Shows(VelocityEntryFaults)), "");
     std::this_thread::sleep_for(700ms);
     ASSERT_EQ(Press("Return", Shows(Animation(false))), "");
     std::this_thread::sleep_for(700ms);
     if (c.print_setup) {
-      EXPECT_EQ(Press("shift+F9", Named("cannot write the standard output")), "");
+      EXPECT_EQ(Press("shift+F9", Named("impossibile scrivere sull'uscita standard")), "");
     }
     ASSERT_EQ(Press("Escape", Shows(TitleScreen())), "");
     testing::RunCommand(X11("xdotool key --window " + window_ + " u 2>/dev/null"), 10s);
@@ -305,15 +305,19 @@ TEST_F(WindowRun, AStreamFailingAroundARecordingLosesNothingAndFails) {
   }
 }
 
-// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason.
+// A folder where no file can be made: F12 and Shift+F12 say so, with the system's reason, in the
+// language of the run.
 TEST_F(WindowRun, FilesThatCannotBeMadeAreAnnouncedWithTheReason) {
-  ASSERT_NE(StartProgram(WindowEnvironment(display_), {}, "/proc"), "") << testing::ReadFile(Output() + ".err");
+  ASSERT_NE(StartProgram(WindowEnvironment(display_), {"--lang", "de"}, "/proc"), "")
+      << testing::ReadFile(Output() + ".err");
   ASSERT_EQ(Await(Shows(TitleScreen())), "");
-  EXPECT_EQ(Press("F12", Named("Rotolamento - cannot save the picture in the current directory: "
+  EXPECT_EQ(Press("F12", Named("Rotolamento - das Bild kann im aktuellen Ordner nicht gespeichert werden: "
                                "rotolamento-001.png: No such file or directory")),
             "");
-  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - cannot write rotolamento-001.gif: No such file or directory")), "");
-  EndWithU();
+  EXPECT_EQ(Press("shift+F12", Named("Rotolamento - Schreiben nicht möglich: rotolamento-001.gif: No such file or "
+                                     "directory")),
+            "");
+  EndWithU("Programm beendet.\n");
 }
 
 }  // namespace
