@@ -12,14 +12,17 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The install's checks (the menu entry, the AppStream file, the manual page as groff and man read it)
 # and the Debian package.
 TEST_PACKAGES += desktop-file-utils appstream groff-base man-db
+# The SCORM package's checks: its manifest as XML, the files in its zip.
+TEST_PACKAGES += libxml2-utils unzip
 # lintian: the package's own check, as a packager runs it (.ci/package-roundtrip).
 PACKAGE_PACKAGES := dpkg-dev file lintian
 FUZZ_SECONDS ?= 60
 FUZZ_KEYS ?= 1000000
 # Node.js from outside Debian brings its own npm and conflicts with Debian's npm package;
 # tools/install-packages counts npm as present then.
-# The page's build needs only the compiler (and node, which runs it); its tests need npm and a browser.
-WEB_PACKAGES := emscripten nodejs
+# The page's build needs only the compiler (and node, which runs it) and the QR code of a result
+# in the page; its tests need npm and a browser.
+WEB_PACKAGES := emscripten nodejs node-qrcode-generator
 WEB_TEST_PACKAGES := npm chromium
 # Debian's emscripten runs offline only with the Debian node modules.
 export NODE_PATH := /usr/share/nodejs
@@ -31,7 +34,7 @@ LINK_PROGRAM := ln -sfn $(PRESET)/src/rotolamento build/rotolamento
 
 .PHONY: run test build build-all web bench web-bench script-memory soak recording-memory asan lint fuzz fuzz-keys clean \
         deps test-deps web-deps all-test-deps lint-deps fuzz-deps web-test-deps web-test-packages
-.PHONY: install uninstall package package-deps
+.PHONY: install uninstall package package-deps scorm
 # Where `make install` puts the program; DESTDIR, if given, is put before it (a staging root).
 PREFIX ?= /usr/local
 # One target at a time, so that two package installs never run at once; the builds inside
@@ -65,6 +68,18 @@ asan: test-deps
 web: web-deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
+
+# The page as a SCORM 1.2 package of one series, for a school's learning platform:
+# build/web/rotolamento-scorm.zip. SEED=N is the series (by default one drawn now, printed at the
+# end); MASTERY the score out of 100 that passes (default 60: six right answers of ten).
+SEED ?=
+MASTERY ?= 60
+VERSION := $(shell awk '/^project/ {print $$3}' CMakeLists.txt)
+scorm: web
+	@seed="$(SEED)"; [ -n "$$seed" ] || seed=$$(( $$(od -An -N4 -tu4 /dev/urandom) % 1000000 )); \
+	cmake -DPAGE=build/web/rotolamento.html -DOUT="$(CURDIR)/build/web/rotolamento-scorm.zip" -DSEED="$$seed" \
+	      -DMASTERY="$(MASTERY)" -DVERSION="$(VERSION)" -P cmake/scorm_package.cmake && \
+	echo "build/web/rotolamento-scorm.zip: the series $$seed, passed from $(MASTERY) of 100"
 
 # Formatting and clang-tidy: any difference or warning fails.
 lint: lint-deps

@@ -2,6 +2,12 @@
 #   rotolamento.html                               one file, script and WebAssembly inside;
 #   index.html + rotolamento.js + rotolamento.wasm   for a web server.
 set(web_dir ${PROJECT_SOURCE_DIR}/src/hosts/web)
+# The QR code of a series' result, drawn by Debian's node-qrcode-generator, bundled into the page.
+# (A plain path: the toolchain's search looks only inside its own system root.)
+set(QRCODE_JS /usr/share/javascript/qrcode-generator/qrcode.js)
+if(NOT EXISTS ${QRCODE_JS})
+  message(FATAL_ERROR "${QRCODE_JS} of node-qrcode-generator is missing: make web-deps installs it")
+endif()
 set(web_link_options
   -sASYNCIFY -sASYNCIFY_IMPORTS=['rotolamento_sleep'] -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
@@ -13,10 +19,14 @@ set(web_link_options
   "SHELL:--pre-js ${web_dir}/page_fit.js" "SHELL:--pre-js ${web_dir}/page_speaker.js"
   "SHELL:--pre-js ${web_dir}/page.js" "SHELL:--pre-js ${web_dir}/page_language.js"
   "SHELL:--pre-js ${web_dir}/page_time.js" "SHELL:--pre-js ${web_dir}/page_setup.js"
-  "SHELL:--pre-js ${web_dir}/page_exercise.js" "SHELL:--pre-js ${web_dir}/page_aids.js")
+  "SHELL:--pre-js ${web_dir}/page_exercise.js" "SHELL:--pre-js ${web_dir}/page_aids.js"
+  # A learning platform's run-time around the page, the result code's QR code, the class's table.
+  "SHELL:--pre-js ${web_dir}/page_scorm.js" "SHELL:--pre-js ${QRCODE_JS}"
+  "SHELL:--pre-js ${web_dir}/page_result_code.js" "SHELL:--pre-js ${web_dir}/page_results.js")
 set(web_link_depends ${web_dir}/web_host.js ${web_dir}/page_fit.js ${web_dir}/page_speaker.js ${web_dir}/page.js
     ${web_dir}/page_language.js ${web_dir}/page_time.js ${web_dir}/page_setup.js ${web_dir}/page_exercise.js
-    ${web_dir}/page_aids.js ${web_dir}/shell.html)
+    ${web_dir}/page_aids.js ${web_dir}/page_scorm.js ${QRCODE_JS} ${web_dir}/page_result_code.js
+    ${web_dir}/page_results.js ${web_dir}/shell.html)
 
 add_executable(rotolamento_page shell/web_main.cpp)
 target_link_libraries(rotolamento_page PRIVATE shell host_web project_warnings)

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exercise/exercise_drawing.h"
 #include "exercise/exercise_review.h"
 #include "exercise/exercise_series.h"
+#include "exercise/series_progress.h"
 #include "input/commands.h"
 #include "legends/screen_legends.h"
 #include "motion/page_flip.h"
@@ -62,11 +66,15 @@ struct Series {
   std::vector<Question> questions;
   ExerciseScore score;
   SeriesAnswers answers;
-  void Start(std::uint32_t s) {
+  SeriesRecord record;  // what the result code and a learning platform hold
+  bool code_printed = false;
+  void Start(std::uint32_t s, std::uint32_t sheet) {
     seed = s;
     questions = MakeSeries(s);
     score = {1, 0, 0, s};
     answers.clear();
+    record = {s, sheet % (kMaxSheet + 1), {}};
+    code_printed = false;
   }
 };
 
@@ -94,11 +102,13 @@ Step ShowAnswer(App& qa, const Question& q, const GivenAnswer& a, const Exercise
 
 // The review of a finished series until a key or a click opens a question again (given back), or
 // N or ESC.
-Step Review(App& qa, const Series& series, const Legend& legend, std::optional<std::size_t>& opened) {
+Step Review(App& qa, Series& series, const Legend& legend, std::optional<std::size_t>& opened) {
   MotionState& m = qa.m;
   qa.con.OfferKeys(OfferedKeysOf(qa.text, legend));
   DrawExerciseBars(qa, legend, series.score);
   DrawSeriesReview(qa, series.answers, series.score);
+  ShowResultCode(qa, EncodeResult(series.record), !series.code_printed);
+  series.code_printed = true;
   FlipPages(qa);
   opened.reset();
   for (;;) {
@@ -114,6 +124,27 @@ Step Review(App& qa, const Series& series, const Legend& legend, std::optional<s
     if (!m.KeyExtended) opened = ReviewKeyQuestion(static_cast<char>(m.KeyChar), series.answers.size());
     if (opened) return Step::kAnswered;
   }
+}
+
+// Goes on from a series begun earlier (in ResumeText's form) when it is of this seed and its
+// answers, judged again, give the verdicts its code holds; otherwise the series starts afresh.
+void Resume(MotionState& qm, Series& series, std::string_view text) {
+  auto begun = ReadResume(text, series.seed);
+  if (!begun) return;
+  int right = 0;
+  for (std::size_t i = 0; i < begun->answers.size(); ++i) {
+    GivenAnswer& a = begun->answers[i];
+    const Question& q = series.questions[i];
+    SetQuestionMotion(qm, q);
+    a.verdict = Judge(qm, q, a).verdict;
+    if (a.kind != q.kind || a.verdict != VerdictOf(begun->record.answers[i].outcome)) return;
+    right += a.verdict == Verdict::kRight ? 1 : 0;
+  }
+  series.answers = std::move(begun->answers);
+  series.record = begun->record;
+  series.score.answered = static_cast<int>(series.answers.size());
+  series.score.right = right;
+  series.score.question = static_cast<int>(std::min(series.answers.size() + 1, series.questions.size()));
 }
 
 // A cross moved until RETURN or a second tap within reach of it; Step::kAnswered with the cross
@@ -240,15 +271,16 @@ PicturePoint MoveCross(PicturePoint cross, int command, bool on_disc, double asp
   return inside ? next : cross;
 }
 
-void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown) {
+void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown, const std::string* resume) {
   MotionState qm;
   TakeSceneFrom(app.m, qm);
   App qa{qm, app.gfx, app.con, app.text, app.view};
   app.con.Pointer().Clear();
   Series series;
-  series.Start(seed % (kMaxSeed + 1));
+  series.Start(seed % (kMaxSeed + 1), app.con.Chance());
   app.con.ShowExerciseSeries(series.seed);
-  std::size_t at = 0;
+  if (resume != nullptr) Resume(qm, series, *resume);
+  std::size_t at = series.answers.size();
   Step step = Step::kAnswered;
   while (step != Step::kLeave) {
     if (at == series.questions.size()) {
@@ -260,7 +292,7 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
         step = ShowAnswer(qa, q, series.answers[*opened], series.score, *shown.review_answer);
       }
       if (step == Step::kNewSeries) {
-        series.Start((series.seed + 1) % (kMaxSeed + 1));
+        series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
         app.con.ShowExerciseSeries(series.seed);
         at = 0;
       }
@@ -278,6 +310,8 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
       if (q.kind == QuestionKind::kWhichPath) given.path = chosen;
       given.verdict = Judge(qm, q, given).verdict;
       series.answers.push_back(given);
+      RecordAnswer(series.record, at, q, qm, given);
+      app.con.ReportProgress(ProgressJson(at, q, qm, given, series.record, ResumeText(series.record, series.answers)));
       ++series.score.answered;
       if (given.verdict == Verdict::kRight) ++series.score.right;
       step = ShowAnswer(qa, q, given, series.score, *shown.answer);
@@ -287,7 +321,7 @@ void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& 
       }
     }
     if (step == Step::kNewSeries) {
-      series.Start((series.seed + 1) % (kMaxSeed + 1));
+      series.Start((series.seed + 1) % (kMaxSeed + 1), app.con.Chance());
       app.con.ShowExerciseSeries(series.seed);
       at = 0;
     }

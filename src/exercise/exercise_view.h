@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "exercise/exercise_judge.h"
 #include "legends/screen_legends.h"
@@ -37,7 +38,10 @@ bool OnDisc(PicturePoint p, double aspect);
 bool InScene(PicturePoint p);
 
 // Runs series from `seed` until ESC, and leaves `app.m` and its pages as they were: the questions
-// have a state of their own. `shown`: the legends, which name where ESC leads.
-void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown);
+// have a state of their own. `shown`: the legends, which name where ESC leads. A series begun
+// earlier of the same seed (`resume`, as a learning platform keeps it: ResumeText) goes on where
+// it was left; the code of each series finished is shown at its end and printed once.
+void RunExercises(App& app, std::uint32_t seed, const legends::ExerciseLegends& shown,
+                  const std::string* resume = nullptr);
 
 }  // namespace rotolamento

@@ -38,6 +38,8 @@ class Console {
   void Sound(int hz);
   void NoSound();
   void WriteLine(std::string_view text);
+  void ReportProgress(std::string_view json) { host_.ReportProgress(json); }
+  std::uint32_t Chance() { return host_.Chance(); }
   // A line for a screen reader; the host hears it only when it differs from the last one.
   void ReadAloud(std::string_view line);
   // The pointing cursor of the screen on view, or none; the host hears of changes only.

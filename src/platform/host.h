@@ -78,6 +78,12 @@ class Host {
   // picture for small screens; the picture itself does not change.
   virtual void ShowCursor(std::optional<CursorSpot> /*spot*/) {}
 
+  // A series' progress for a host that passes results on (a page launched by a learning
+  // platform), one JSON object; hosts without one ignore it.
+  virtual void ReportProgress(std::string_view /*json*/) {}
+  // A number that differs from one run to the next, to tell two devices' results apart; a host
+  // that must repeat itself (the headless one) gives 0.
+  virtual std::uint32_t Chance() { return 0; }
   // The series of exercises on view (its seed), until the next call; none once the exercises are
   // left. A host that can hand out an address opening that series (a page's link) takes it.
   virtual void ShowExerciseSeries(std::optional<std::uint32_t> /*seed*/) {}

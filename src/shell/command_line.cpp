@@ -116,6 +116,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--setup") {
       if (setup_text) throw Twice("--setup");
       setup_text = value("--setup");
+    } else if (arg == "--results" || arg == "--csv") {
+      std::optional<std::string>& file = arg == "--results" ? cl.results_file : cl.csv_file;
+      if (file) throw Twice(arg.c_str());
+      file = value(arg.c_str());
     } else if (arg == "--exercise") {
       if (cl.exercise_seed) throw Twice("--exercise");
       cl.exercise_seed = ExerciseSeedOf(value("--exercise"));
@@ -124,6 +128,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (setup_text && cl.exercise_seed) throw CommandLineError(TextId::kCommandSetupAndExercise);
+  if (cl.csv_file && !cl.results_file) throw CommandLineError(TextId::kCommandCsvNeedsResults);
+  if (cl.results_file) {
+    if (headless || keys_given || out_given || setup_text || cl.exercise_seed || list_setups || lang_template) {
+      throw CommandLineError(TextId::kCommandResultsAlone);
+    }
+    cl.action = CommandLine::Action::kResults;
+    return cl;
+  }
   if (setup_text) TakeSetup(cl, *setup_text, palette_given, language_given);
   if (list_setups || lang_template) {
     cl.action = list_setups ? CommandLine::Action::kListSetups : CommandLine::Action::kLangTemplate;
@@ -162,6 +174,10 @@ constexpr HelpRow kOptions[] = {
     {"--list-setups", "the examples, one a line: name, what it shows, its fields"},
     {"--exercise SEED", "start in the series of exercises numbered SEED (0 to 999999); Esc leaves it for the "
                         "title menu"},
+    {"--results FILE", "print the class's table from a file of result codes, one a line, each with an "
+                       "optional name and a tab before it: each student's score, each question's share of "
+                       "right, close and wrong answers, the misconceptions shown, the codes left out"},
+    {"--csv OUT", "with --results, also write the table as CSV to OUT, one row a student"},
     {"--help", "print the options and the script tokens"},
     {"--version", "print the version"},
 };
@@ -176,6 +192,7 @@ std::string UsageText() {
          "                   [--setup SETUP | --exercise SEED]\n"
          "                   [--headless [--keys SCRIPT | --keys-file FILE] [--out DIR]]\n"
          "       rotolamento [--lang CODE] --lang-template | --list-setups\n"
+         "       rotolamento --results FILE [--csv OUT] [--lang CODE | --lang-file FILE]\n"
          "\n"
          "With no option the program opens its window.\n"
          "\n"

@@ -18,7 +18,7 @@
 namespace rotolamento {
 
 struct CommandLine {
-  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate, kListSetups };
+  enum class Action { kWindow, kHeadless, kHelp, kVersion, kLangTemplate, kListSetups, kResults };
   Action action = Action::kWindow;
   std::string keys;                                 // --keys
   std::optional<std::string> keys_file;             // --keys-file
@@ -29,6 +29,8 @@ struct CommandLine {
   // --setup, read and checked; its palette and language are already in `palette` and `language`.
   std::optional<RunSetup> setup;
   std::optional<std::uint32_t> exercise_seed;  // --exercise
+  std::optional<std::string> results_file;     // --results: a file of result codes
+  std::optional<std::string> csv_file;         // --csv, with --results
 };
 
 // What is wrong with the arguments, worded in the language of the run by CommandLineErrorText.

@@ -175,7 +175,7 @@ void HandleKey(App& app) {
 
 }  // namespace
 
-void RunExercisesAtStart(App& app, std::uint32_t seed) {
+void RunExercisesAtStart(App& app, std::uint32_t seed, const std::string* resume) {
   MotionState& m = app.m;
   OpenAnimationGraphics(app);
   m.ActivePage = 1;
@@ -185,7 +185,7 @@ void RunExercisesAtStart(App& app, std::uint32_t seed) {
   app.gfx.SetVisualPage(m.VisualPage);
   {
     const ViewScope view(app, ExecutionView::kExercise);
-    RunExercises(app, seed, legends::kExercisesToTitle);
+    RunExercises(app, seed, legends::kExercisesToTitle, resume);
   }
   app.gfx.CloseGraph();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "motion/app.h"
 #include "motion/setup_text.h"
@@ -14,6 +15,6 @@ void RunExecution(App& app, const RunSetup* setup = nullptr);
 
 // The exercises of the series `seed` on their own, before the title menu: for a class handed one
 // series. Called and returns with no graphics mode open.
-void RunExercisesAtStart(App& app, std::uint32_t seed);
+void RunExercisesAtStart(App& app, std::uint32_t seed, const std::string* resume = nullptr);
 
 }  // namespace rotolamento

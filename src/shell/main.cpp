@@ -8,9 +8,11 @@
 
 #include "hosts/files/ending_signals.h"
 #include "hosts/files/out_folder.h"
+#include "hosts/files/safe_file.h"
 #include "hosts/files/standard_streams.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/sdl/sdl_host.h"
+#include "shell/class_table.h"
 #include "shell/command_line.h"
 #include "shell/exit_codes.h"
 #include "shell/motion_state_csv.h"
@@ -138,6 +140,25 @@ int RunHeadless(const CommandLine& cl) {
   }
 }
 
+// --results: the class's table from a file of codes, and its CSV if asked. Exit 1 when no code
+// counts or the CSV cannot be written.
+int PrintClassResults(const CommandLine& cl) {
+  const FileText read = ReadGivenFile(
+      *cl.results_file, {TextId::kCommandCannotRead, TextId::kCommandNotAFile, TextId::kCommandCodesTooLarge}, 1 << 20);
+  if (read.problem) return Fail(*read.problem);
+  const ClassResults results = GatherResults(ReadHandedCodes(read.text));
+  PrintOut(ClassTableText(results, *texts));
+  if (cl.csv_file) {
+    std::string error;
+    if (!WriteFileWhole(*cl.csv_file, ClassTableCsv(results), Overwrite::kAllowed, &error)) {
+      PrintError(
+          Worded(*texts, Message{TextId::kCommandCannotWriteCsv, {{"file", Shown(*cl.csv_file)}, {"why", error}}}));
+      return kExitFailure;
+    }
+  }
+  return results.any ? kExitNormal : kExitFailure;
+}
+
 // The program itself, on the window or headless; running out of memory ends it with a message.
 int Run(const CommandLine& cl) {
   try {
@@ -171,6 +192,9 @@ int Print(const CommandLine& cl) {
       if (const int chosen = ChooseTexts(cl); chosen != kExitNormal) return chosen;
       PrintOut(cl.action == CommandLine::Action::kLangTemplate ? TranslationTemplate(*texts) : SetupListText(*texts));
       break;
+    case CommandLine::Action::kResults:
+      if (const int chosen = ChooseTexts(cl); chosen != kExitNormal) return chosen;
+      return PrintClassResults(cl);
     case CommandLine::Action::kHeadless:
     case CommandLine::Action::kWindow: break;
   }

@@ -37,7 +37,9 @@ int RunProgram(Host& host, const ProgramOptions& options) {
       ApplySetupSpeed(m, *options.setup);
       RunExecution(app, &*options.setup);
     }
-    if (options.exercise_seed) RunExercisesAtStart(app, *options.exercise_seed);
+    if (options.exercise_seed) {
+      RunExercisesAtStart(app, *options.exercise_seed, options.exercise_resume ? &*options.exercise_resume : nullptr);
+    }
     RunTitleMenu(app);
     gfx.CloseGraph();
     return kExitNormal;

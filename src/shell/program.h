@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "hosts/files/recorder.h"
 #include "motion/app.h"
@@ -29,6 +30,8 @@ struct ProgramOptions {
   std::optional<RunSetup> setup;
   // A series of exercises to start in, before the title menu.
   std::optional<std::uint32_t> exercise_seed;
+  // A series begun earlier of that seed, to go on with (a page a learning platform resumes).
+  std::optional<std::string> exercise_resume;
 };
 
 // Runs the program from start-up to its end; returns the exit code.

@@ -16,6 +16,7 @@
 #include "hosts/web/web_host.h"
 #include "legends/screen_legends.h"
 #include "motion/setup_examples.h"
+#include "shell/class_table.h"
 #include "shell/motion_state_csv.h"
 #include "shell/program.h"
 #include "shell/run_setup.h"
@@ -70,6 +71,22 @@ struct Setups {
 Setups& SetupsOfPage() {
   static Setups setups;
   return setups;
+}
+
+// `buffer` made room for `size` bytes the page writes, and the end of a C string after them.
+char* BufferOf(std::string& buffer, int size) {
+  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
+  return buffer.data();
+}
+
+// The codes pasted in the page's class's table, and the table made of them.
+struct Codes {
+  std::string pasted;
+  std::string table;
+};
+Codes& CodesOfPage() {
+  static Codes codes;
+  return codes;
 }
 
 // The screens of the help panel's table of every key, each with the legends of its keys: the
@@ -190,9 +207,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rotolamento_run_data_end(RunDataDownload* d
 
 // Where the page writes a set-up of `size` bytes for rotolamento_choose_setup.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_setup_buffer(int size) {
-  std::string& buffer = SetupsOfPage().written;
-  buffer.assign(static_cast<std::size_t>(size > 0 ? size : 0) + 1, '\0');
-  return buffer.data();
+  return BufferOf(SetupsOfPage().written, size);
 }
 
 // Called by the page with an example's name or a set-up written out (in the set-up buffer),
@@ -237,6 +252,44 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_setup_examples() {
   return s.answer.c_str();
 }
 
+// Where the page writes the codes pasted in its class's table, `size` bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rotolamento_codes_buffer(int size) {
+  return BufferOf(CodesOfPage().pasted, size);
+}
+
+// The class's table of the codes in the buffer, as --results prints it, in the language of the
+// run on view. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rotolamento_class_table() {
+  Codes& c = CodesOfPage();
+  const TextTable& texts = RunOnView() != nullptr ? RunOnView()->text : *Chosen().chosen;
+  c.table =
+      rotolamento::ClassTableText(rotolamento::GatherResults(rotolamento::ReadHandedCodes(c.pasted.c_str())), texts);
+  return c.table.c_str();
+}
+
+namespace {
+
+// The code of a series a learning platform kept from an earlier visit (page_scorm.js): its
+// length in bytes, -1 for none; and its bytes.
+// clang-format off
+EM_JS(int, rotolamento_resume_length, (), {
+  var c = Module['exerciseResume'];
+  return typeof c === 'string' ? lengthBytesUTF8(c) : -1;
+});
+EM_JS(void, rotolamento_resume_code, (char* out, int size), { stringToUTF8(Module['exerciseResume'], out, size); });
+// clang-format on
+
+std::optional<std::string> SeriesToResume() {
+  const int length = rotolamento_resume_length();
+  if (length < 0 || length > 4096) return std::nullopt;
+  std::string code(static_cast<std::size_t>(length) + 1, '\0');
+  rotolamento_resume_code(code.data(), length + 1);
+  code.resize(static_cast<std::size_t>(length));
+  return code;
+}
+
+}  // namespace
+
 int main() {
   rotolamento::WebHost host;
   rotolamento::ProgramOptions options;
@@ -245,6 +298,7 @@ int main() {
   // ?exercise=SEED: the first run starts in that series of exercises.
   const int seed = EM_ASM_INT({ return Module['exerciseSeed'] >= 0 ? Module['exerciseSeed'] : -1; });
   if (seed >= 0) options.exercise_seed = static_cast<std::uint32_t>(seed);
+  if (seed >= 0) options.exercise_resume = SeriesToResume();
   for (;;) {
     options.texts = Chosen().chosen;
     options.setup = std::exchange(SetupsOfPage().next, std::nullopt);
@@ -254,6 +308,7 @@ int main() {
     rotolamento::RunProgram(host, options);
     RunOnView() = nullptr;
     options.exercise_seed.reset();
+    options.exercise_resume.reset();
     // A run another language ended starts anew at once; otherwise the page offers a new start.
     if (!rotolamento::WebHost::TakeLanguageSwitch()) host.WaitForRestart();
     rotolamento::WebHost::TakeLanguageSwitch();  // the new language, if that is what ended the wait

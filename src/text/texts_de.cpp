@@ -356,6 +356,40 @@ const BuiltinTexts kGermanTexts = {{
     "Ungültige Übungsserie in der Adresse (eine Zahl von 0 bis 999999):",  // PAGE_EXERCISE_REFUSED
     "beendet durch {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "die Verbindung zur Anzeige ist abgebrochen",  // WINDOW_DISPLAY_LOST
+    "Ergebniscode:",  // EXERCISE_END_CODE
+    "Schreiben Sie Ihren Namen neben den Code und geben Sie ihn der Lehrkraft.",  // EXERCISE_END_CODE_HINT
+    "Ergebnisse der Klasse",  // RESULTS_TITLE
+    "Serie Nr.",  // RESULTS_SERIES
+    "Name",  // RESULTS_COLUMN_NAME
+    "Richtig",  // RESULTS_COLUMN_SCORE
+    "Fast",  // RESULTS_COLUMN_CLOSE
+    "Frage",  // RESULTS_COLUMN_QUESTION
+    "richtig",  // RESULTS_COLUMN_RIGHT
+    "fast",  // RESULTS_COLUMN_NEAR
+    "falsch",  // RESULTS_COLUMN_WRONG
+    "ohne Namen, Zeile",  // RESULTS_NO_NAME
+    "Fehlvorstellungen",  // RESULTS_MISCONCEPTIONS
+    "Lernende",  // RESULTS_COLUMN_STUDENTS
+    "die Achse für den Momentanpol gehalten",  // RESULTS_MISCONCEPTION_AXLE
+    "der Berührpunkt für ruhend gehalten, obwohl er gleitet",  // RESULTS_MISCONCEPTION_CONTACT
+    "der vordere Randpunkt für den schnellsten gehalten",  // RESULTS_MISCONCEPTION_FRONT
+    "die Bahn einer gleitenden Scheibe für eine Kurve gehalten",  // RESULTS_MISCONCEPTION_CURVE
+    "Nicht gezählte Codes",  // RESULTS_LEFT_OUT
+    "Zeile",  // RESULTS_LINE
+    "ungültiger Code (falsch abgeschrieben?)",  // RESULTS_UNREADABLE
+    "Serie nicht beendet",  // RESULTS_UNFINISHED
+    "aus einer anderen Serie, Nr.",  // RESULTS_OTHER_SERIES
+    "wiederholt, schon in Zeile",  // RESULTS_REPEATED
+    "Kein gültiger Code.",  // RESULTS_NONE
+    "Die Lernplattform hat einen Wert nicht angenommen: Die Übungen gehen weiter, aber ihr Notenbuch bleibt womöglich unvollständig.",  // PAGE_SCORM_REFUSED
+    "Die Lernplattform hat die Sitzung nicht begonnen: Die Übungen funktionieren, aber die Punktzahl erreicht sie nicht.",  // PAGE_SCORM_NO_START
+    "Ergebnisse der Klasse",  // PAGE_RESULTS
+    "Fügen Sie hier die Codes der Lernenden ein, einen pro Zeile (auf Wunsch davor den Namen und einen Tabulator).",  // PAGE_RESULTS_PASTE
+    "Tabelle zeigen",  // PAGE_RESULTS_SHOW
+    "--csv verlangt --results",  // COMMAND_CSV_NEEDS_RESULTS
+    "--results geht nur mit --lang, --lang-file und --csv",  // COMMAND_RESULTS_ALONE
+    "die Codedatei '{file}' ist größer als 1 MB",  // COMMAND_CODES_TOO_LARGE
+    "'{file}' kann nicht geschrieben werden: {why}",  // COMMAND_CANNOT_WRITE_CSV
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

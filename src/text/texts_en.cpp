@@ -356,6 +356,40 @@ const BuiltinTexts kEnglishTexts = {{
     "Series of exercises refused in the address (a number from 0 to 999999):",  // PAGE_EXERCISE_REFUSED
     "ended by {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "the connection to the display was lost",  // WINDOW_DISPLAY_LOST
+    "Result code:",  // EXERCISE_END_CODE
+    "Write your name beside the code and hand it to your teacher.",  // EXERCISE_END_CODE_HINT
+    "Class results",  // RESULTS_TITLE
+    "Series no.",  // RESULTS_SERIES
+    "Name",  // RESULTS_COLUMN_NAME
+    "Right",  // RESULTS_COLUMN_SCORE
+    "Close",  // RESULTS_COLUMN_CLOSE
+    "Question",  // RESULTS_COLUMN_QUESTION
+    "right",  // RESULTS_COLUMN_RIGHT
+    "close",  // RESULTS_COLUMN_NEAR
+    "wrong",  // RESULTS_COLUMN_WRONG
+    "no name, line",  // RESULTS_NO_NAME
+    "Misconceptions",  // RESULTS_MISCONCEPTIONS
+    "students",  // RESULTS_COLUMN_STUDENTS
+    "the axle taken for the centre of rotation",  // RESULTS_MISCONCEPTION_AXLE
+    "the contact point taken as at rest while it slides",  // RESULTS_MISCONCEPTION_CONTACT
+    "the fastest point taken as the rim point in front",  // RESULTS_MISCONCEPTION_FRONT
+    "the path of a sliding disc taken as a curve",  // RESULTS_MISCONCEPTION_CURVE
+    "Codes left out",  // RESULTS_LEFT_OUT
+    "line",  // RESULTS_LINE
+    "not a valid code (copied wrong?)",  // RESULTS_UNREADABLE
+    "series not finished",  // RESULTS_UNFINISHED
+    "of another series, no.",  // RESULTS_OTHER_SERIES
+    "repeated, already on line",  // RESULTS_REPEATED
+    "No valid code.",  // RESULTS_NONE
+    "The learning platform did not accept a value: the exercises go on, but its gradebook may stay incomplete.",  // PAGE_SCORM_REFUSED
+    "The learning platform did not start the session: the exercises work, but the score will not reach it.",  // PAGE_SCORM_NO_START
+    "Class results",  // PAGE_RESULTS
+    "Paste the students' codes here, one a line (if you like, a name and a tab before each).",  // PAGE_RESULTS_PASTE
+    "Show the table",  // PAGE_RESULTS_SHOW
+    "--csv needs --results",  // COMMAND_CSV_NEEDS_RESULTS
+    "--results goes only with --lang, --lang-file and --csv",  // COMMAND_RESULTS_ALONE
+    "the file of codes '{file}' is larger than 1 MB",  // COMMAND_CODES_TOO_LARGE
+    "cannot write '{file}': {why}",  // COMMAND_CANNOT_WRITE_CSV
     ".",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -356,6 +356,40 @@ const BuiltinTexts kSpanishTexts = {{
     "Serie de ejercicios no válida en la dirección (un número de 0 a 999999):",  // PAGE_EXERCISE_REFUSED
     "terminado por {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "se ha perdido la conexión con la pantalla",  // WINDOW_DISPLAY_LOST
+    "Código del resultado:",  // EXERCISE_END_CODE
+    "Escriba su nombre junto al código y entréguelo al profesor.",  // EXERCISE_END_CODE_HINT
+    "Resultados de la clase",  // RESULTS_TITLE
+    "Serie n.º",  // RESULTS_SERIES
+    "Nombre",  // RESULTS_COLUMN_NAME
+    "Correctas",  // RESULTS_COLUMN_SCORE
+    "Casi",  // RESULTS_COLUMN_CLOSE
+    "Pregunta",  // RESULTS_COLUMN_QUESTION
+    "correctas",  // RESULTS_COLUMN_RIGHT
+    "casi",  // RESULTS_COLUMN_NEAR
+    "incorrectas",  // RESULTS_COLUMN_WRONG
+    "sin nombre, línea",  // RESULTS_NO_NAME
+    "Ideas erróneas",  // RESULTS_MISCONCEPTIONS
+    "alumnos",  // RESULTS_COLUMN_STUDENTS
+    "el eje del disco tomado por el centro instantáneo de rotación",  // RESULTS_MISCONCEPTION_AXLE
+    "el punto de contacto tomado como en reposo mientras se desliza",  // RESULTS_MISCONCEPTION_CONTACT
+    "el punto más rápido tomado por el del borde delantero",  // RESULTS_MISCONCEPTION_FRONT
+    "la trayectoria de un disco que se desliza tomada por una curva",  // RESULTS_MISCONCEPTION_CURVE
+    "Códigos no contados",  // RESULTS_LEFT_OUT
+    "línea",  // RESULTS_LINE
+    "código no válido (¿mal copiado?)",  // RESULTS_UNREADABLE
+    "serie sin terminar",  // RESULTS_UNFINISHED
+    "de otra serie, n.º",  // RESULTS_OTHER_SERIES
+    "repetido, ya en la línea",  // RESULTS_REPEATED
+    "Ningún código válido.",  // RESULTS_NONE
+    "La plataforma no aceptó un dato: los ejercicios continúan, pero su registro de calificaciones puede quedar incompleto.",  // PAGE_SCORM_REFUSED
+    "La plataforma no inició la sesión: los ejercicios funcionan, pero la puntuación no le llegará.",  // PAGE_SCORM_NO_START
+    "Resultados de la clase",  // PAGE_RESULTS
+    "Pegue aquí los códigos de los alumnos, uno por línea (si lo desea, antes el nombre y un tabulador).",  // PAGE_RESULTS_PASTE
+    "Mostrar la tabla",  // PAGE_RESULTS_SHOW
+    "--csv requiere --results",  // COMMAND_CSV_NEEDS_RESULTS
+    "--results solo va con --lang, --lang-file y --csv",  // COMMAND_RESULTS_ALONE
+    "el archivo de códigos '{file}' supera 1 MB",  // COMMAND_CODES_TOO_LARGE
+    "no se puede escribir '{file}': {why}",  // COMMAND_CANNOT_WRITE_CSV
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

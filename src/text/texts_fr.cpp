@@ -356,6 +356,40 @@ const BuiltinTexts kFrenchTexts = {{
     "Série d'exercices refusée dans l'adresse (un nombre de 0 à 999999) :",  // PAGE_EXERCISE_REFUSED
     "arrêté par {signal}",  // COMMAND_ENDED_BY_SIGNAL
     "la connexion à l'affichage a été perdue",  // WINDOW_DISPLAY_LOST
+    "Code du résultat :",  // EXERCISE_END_CODE
+    "Écrivez votre nom à côté du code et remettez-le au professeur.",  // EXERCISE_END_CODE_HINT
+    "Résultats de la classe",  // RESULTS_TITLE
+    "Série n°",  // RESULTS_SERIES
+    "Nom",  // RESULTS_COLUMN_NAME
+    "Justes",  // RESULTS_COLUMN_SCORE
+    "Presque",  // RESULTS_COLUMN_CLOSE
+    "Question",  // RESULTS_COLUMN_QUESTION
+    "justes",  // RESULTS_COLUMN_RIGHT
+    "presque",  // RESULTS_COLUMN_NEAR
+    "fausses",  // RESULTS_COLUMN_WRONG
+    "sans nom, ligne",  // RESULTS_NO_NAME
+    "Conceptions erronées",  // RESULTS_MISCONCEPTIONS
+    "élèves",  // RESULTS_COLUMN_STUDENTS
+    "l'axe du disque pris pour le centre instantané de rotation",  // RESULTS_MISCONCEPTION_AXLE
+    "le point de contact cru immobile alors qu'il glisse",  // RESULTS_MISCONCEPTION_CONTACT
+    "le point le plus rapide pris pour celui du bord à l'avant",  // RESULTS_MISCONCEPTION_FRONT
+    "la trajectoire d'un disque qui glisse prise pour une courbe",  // RESULTS_MISCONCEPTION_CURVE
+    "Codes non comptés",  // RESULTS_LEFT_OUT
+    "ligne",  // RESULTS_LINE
+    "code non valable (mal recopié ?)",  // RESULTS_UNREADABLE
+    "série non terminée",  // RESULTS_UNFINISHED
+    "d'une autre série, n°",  // RESULTS_OTHER_SERIES
+    "répété, déjà à la ligne",  // RESULTS_REPEATED
+    "Aucun code valable.",  // RESULTS_NONE
+    "La plateforme n'a pas accepté une donnée : les exercices continuent, mais son carnet de notes risque de rester incomplet.",  // PAGE_SCORM_REFUSED
+    "La plateforme n'a pas ouvert la session : les exercices fonctionnent, mais le score ne lui parviendra pas.",  // PAGE_SCORM_NO_START
+    "Résultats de la classe",  // PAGE_RESULTS
+    "Collez ici les codes des élèves, un par ligne (si vous le souhaitez, le nom et une tabulation avant).",  // PAGE_RESULTS_PASTE
+    "Afficher le tableau",  // PAGE_RESULTS_SHOW
+    "--csv demande --results",  // COMMAND_CSV_NEEDS_RESULTS
+    "--results ne va qu'avec --lang, --lang-file et --csv",  // COMMAND_RESULTS_ALONE
+    "le fichier de codes '{file}' dépasse 1 Mo",  // COMMAND_CODES_TOO_LARGE
+    "impossible d'écrire '{file}' : {why}",  // COMMAND_CANNOT_WRITE_CSV
     ",",  // DECIMAL_MARK
 }};
 // clang-format on

@@ -54,7 +54,7 @@ test('?lang=en: the bar and the keys in English, and title, introduction and vel
   await untilLanguage(page, 'en');
   assert.deepEqual(await barTexts(page), {
     lang: 'en',
-    buttons: ['Full screen', 'Save picture', 'Projector', 'Keys', '?'],
+    buttons: ['Full screen', 'Save picture', 'Projector', 'Keys', '?', '⋯', 'Class results'],
     hint: 'colours for a white background, for projector and print (Shift+F11)',
     menu: ['it:Italiano', 'en:English', 'es:Español', 'fr:Français', 'de:Deutsch', 'other:Other language…'],
     chosen: 'en',
@@ -96,7 +96,8 @@ test('the menu restarts the program at the title in the language chosen, remembe
   await page.select('#language', 'it');
   await untilLanguage(page, 'it');
   await web.expectNative(page, native.it.title.picture, 'Italian title again');
-  assert.deepEqual((await barTexts(page)).buttons, ['Schermo intero', 'Salva immagine', 'Proiettore', 'Tasti', '?']);
+  assert.deepEqual((await barTexts(page)).buttons,
+                   ['Schermo intero', 'Salva immagine', 'Proiettore', 'Tasti', '?', '⋯', 'Risultati della classe']);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -148,6 +149,7 @@ class SdlHost final : public WindowHost {
 
   // A line lost is told at the end, by the exit code.
   void WriteLine(std::string_view text) override { PrintOut(Cp437ToUtf8(text) + "\n"); }
+  std::uint32_t Chance() override { return std::random_device{}(); }
 
  private:
   // Points pointer events at `taker` for as long as it lives, then at none.

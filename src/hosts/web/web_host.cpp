@@ -1,6 +1,7 @@
 #include "hosts/web/web_host.h"
 
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -23,6 +24,7 @@ void rotolamento_set_waiting(int what);
 void rotolamento_tone_start(int hz);
 void rotolamento_tone_stop();
 void rotolamento_console_line(const char* text);
+void rotolamento_report_progress(const char* json);
 void rotolamento_program_ended();
 int rotolamento_restart_wanted();
 int rotolamento_projector_palette();
@@ -316,6 +318,12 @@ constexpr PageText kPageTexts[] = {
     {"setupRefused", TextId::kPageSetupRefused},
     {"exercises", TextId::kPageExercises},
     {"exerciseRefused", TextId::kPageExerciseRefused},
+    {"scormRefused", TextId::kPageScormRefused},
+    {"scormNoStart", TextId::kPageScormNoStart},
+    {"resultCode", TextId::kExerciseEndCode},
+    {"results", TextId::kPageResults},
+    {"resultsPaste", TextId::kPageResultsPaste},
+    {"resultsShow", TextId::kPageResultsShow},
 };
 
 // The languages of the menu, each named in its own language.
@@ -404,6 +412,15 @@ void WebHost::StartTone(int hz) { rotolamento_tone_start(hz); }
 void WebHost::StopTone() { rotolamento_tone_stop(); }
 
 void WebHost::WriteLine(std::string_view text) { rotolamento_console_line(Cp437ToUtf8(text).c_str()); }
+
+void WebHost::ReportProgress(std::string_view json) { rotolamento_report_progress(std::string(json).c_str()); }
+
+// From the browser's own source of chance: a random device would bring a whole file system in.
+std::uint32_t WebHost::Chance() {
+  std::uint32_t chance = 0;
+  if (getentropy(&chance, sizeof chance) != 0) return 0;
+  return chance;
+}
 
 void WebHost::WaitForRestart() {
   ShowIfChanged();

@@ -45,6 +45,8 @@ class WebHost final : public Host {
   void UseTexts(const TextTable& texts) override;
   void ReadAloud(std::string_view line) override;
   void ShowCursor(std::optional<CursorSpot> spot) override;
+  void ReportProgress(std::string_view json) override;
+  std::uint32_t Chance() override;
   void ShowExerciseSeries(std::optional<std::uint32_t> seed) override;
 
   // The screens with time buttons, for the runs to come; the others hide them.

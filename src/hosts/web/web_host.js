@@ -68,6 +68,12 @@ mergeInto(LibraryManager.library, {
   rotolamento_console_line: function (text) {
     Module['page'].consoleLine(UTF8ToString(text));
   },
+  // A series' progress, one JSON object: an answer recorded, or the series' end with its code
+  // (page_scorm.js, page_result_code.js).
+  rotolamento_report_progress: function (json) {
+    var progress = JSON.parse(UTF8ToString(json));
+    (Module['seriesListeners'] || []).forEach(function (listener) { listener(progress); });
+  },
   rotolamento_program_ended: function () {
     Module['page'].programEnded();
   },
