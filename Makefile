@@ -14,14 +14,16 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 TEST_PACKAGES += desktop-file-utils appstream groff-base man-db
 # The SCORM package's checks: its manifest as XML, the files in its zip.
 TEST_PACKAGES += libxml2-utils unzip
-PACKAGE_PACKAGES := dpkg-dev file
+# lintian: the package's own check, as a packager runs it (.ci/package-roundtrip).
+PACKAGE_PACKAGES := dpkg-dev file lintian
 FUZZ_SECONDS ?= 60
 FUZZ_KEYS ?= 1000000
 # Node.js from outside Debian brings its own npm and conflicts with Debian's npm package;
 # tools/install-packages counts npm as present then.
-WEB_PACKAGES := emscripten nodejs npm chromium
-# The QR code of a result in the page.
-WEB_PACKAGES += node-qrcode-generator
+# The page's build needs only the compiler (and node, which runs it) and the QR code of a result
+# in the page; its tests need npm and a browser.
+WEB_PACKAGES := emscripten nodejs node-qrcode-generator
+WEB_TEST_PACKAGES := npm chromium
 # Debian's emscripten runs offline only with the Debian node modules.
 export NODE_PATH := /usr/share/nodejs
 
@@ -31,7 +33,7 @@ PROGRAM_ONLY := -DROTOLAMENTO_TESTS=OFF -DROTOLAMENTO_BENCH=OFF
 LINK_PROGRAM := ln -sfn $(PRESET)/src/rotolamento build/rotolamento
 
 .PHONY: run test build build-all web bench web-bench script-memory soak recording-memory asan lint fuzz fuzz-keys clean \
-        deps test-deps web-deps all-test-deps lint-deps fuzz-deps web-test-deps
+        deps test-deps web-deps all-test-deps lint-deps fuzz-deps web-test-deps web-test-packages
 .PHONY: install uninstall package package-deps scorm
 # Where `make install` puts the program; DESTDIR, if given, is put before it (a staging root).
 PREFIX ?= /usr/local
@@ -134,7 +136,7 @@ web-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(WEB_PACKAGES)
 
 all-test-deps:
-	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES)
+	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
 
 lint-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(LINT_PACKAGES)
@@ -143,23 +145,23 @@ fuzz-deps:
 	@./tools/install-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
 # The page tests' packages, exactly as locked.
-web-test-deps: web-deps web/node_modules/.package-lock.json
+web-test-deps: web-deps web-test-packages web/node_modules/.package-lock.json
+
+web-test-packages:
+	@./tools/install-packages $(WEB_TEST_PACKAGES)
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 
 # The program as a desktop program (menu entry, icons, AppStream file, manual page) and the page
 # under PREFIX/share/rotolamento/web.
+# Run as root (sudo) in a tree that is not root's, the files made in the tree go back to its owner.
 install: build web
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
-	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt >build/installed-files.txt
+	DESTDIR="$(DESTDIR)" ./tools/install-tree install $(BUILD_DIR) "$(PREFIX)" build/installed-files.txt
 
-# Removes the files the last `make install` wrote, and the program's own data folder.
+# Removes the files the last `make install` wrote and the directories it made, once empty.
 uninstall:
-	xargs -r -d '\n' rm -f -- <build/installed-files.txt
-	sed -n 's|/rotolamento/web/[^/]*$$|/rotolamento|p' build/installed-files.txt | sort -u | \
-	  while read -r dir; do rmdir "$$dir/web" "$$dir" 2>/dev/null || true; done
-	rm -f build/installed-files.txt
+	./tools/install-tree uninstall build/installed-files.txt
 
 # The same as a Debian package, with dependencies from the libraries the program links:
 # build/release/package/rotolamento_VERSION_ARCH.deb.

@@ -129,13 +129,33 @@ struct Square {
   int left, top, side;
 };
 
+// How far the screen's frame and bars reach in from each edge, along the disc's row and
+// column: the crop stays inside them, so no border colour runs down an edge of the icon.
+struct Inside {
+  int left, top, right, bottom;  // right and bottom one past the last pixel inside
+};
+
+Inside InsideTheFrame(const Circle& disc, const Picture& picture) {
+  const int row = std::clamp(static_cast<int>(disc.y), 0, picture.height - 1);
+  const int column = std::clamp(static_cast<int>(disc.x), 0, picture.width - 1);
+  Inside in{0, 0, picture.width, picture.height};
+  while (in.left < column && !(picture.At(in.left, row) == kBackground)) ++in.left;
+  while (in.right > column && !(picture.At(in.right - 1, row) == kBackground)) --in.right;
+  while (in.top < row && !(picture.At(column, in.top) == kBackground)) ++in.top;
+  while (in.bottom > row && !(picture.At(column, in.bottom - 1) == kBackground)) --in.bottom;
+  return in;
+}
+
 // The disc with a margin that takes in the guide below it and a little of the traced path.
 Square CropAround(const Circle& disc, const Picture& picture) {
+  const Inside in = InsideTheFrame(disc, picture);
   const int side = static_cast<int>(std::lround(disc.radius * 3));
-  const int left = std::clamp(static_cast<int>(std::lround(disc.x)) - side / 2, 0, picture.width - side);
+  if (side > in.right - in.left || side > in.bottom - in.top) {
+    throw std::runtime_error("the disc does not fit in the figure");
+  }
+  const int left = std::clamp(static_cast<int>(std::lround(disc.x)) - side / 2, in.left, in.right - side);
   const int top =
-      std::clamp(static_cast<int>(std::lround(disc.y + disc.radius / 10)) - side / 2, 0, picture.height - side);
-  if (left < 0 || top < 0) throw std::runtime_error("the disc does not fit in the figure");
+      std::clamp(static_cast<int>(std::lround(disc.y + disc.radius / 10)) - side / 2, in.top, in.bottom - side);
   return {left, top, side};
 }
 

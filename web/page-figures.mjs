@@ -25,10 +25,20 @@ try {
     await page.waitForFunction(() => window.rotolamento && window.rotolamento.waiting === 'key', { timeout: 20000 });
     // A touch screen has them open already.
     if (screen.keys && (await page.$eval('#keys', (keys) => keys.hidden))) await page.click('#keys-button');
-    // The motion's first key starts it: the picture a second and a half on, the animation's keys
-    // under it.
+    // Always the same frame, whatever the machine's pace: the motion started and held at once in
+    // the stepping pause, taken back to its first frame and on by 150 frames (a second and a half
+    // at the fastest pace); then, the page's clock stopped as a hidden page stops it, resumed,
+    // so the animation shows that frame and waits.
     await page.keyboard.press('KeyX');
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.waitForFunction(() => window.rotolamento.keysTaken === 1 && window.rotolamento.waiting !== 'key');
+    await page.keyboard.press('ArrowRight');
+    await web.untilWaitingForKey(page, 2);
+    await web.press(page, ['Home', ...Array(150).fill('ArrowRight')]);
+    await page.evaluate(() => Object.defineProperty(document, 'hidden', { get: () => true, configurable: true }));
+    await page.keyboard.press('KeyX');
+    await page.waitForFunction(() => window.rotolamento.keysTaken === 154 && window.rotolamento.waiting === 'time');
+    // The picture of that frame on the canvas, not a moment later than the program drew it.
+    await new Promise((resolve) => setTimeout(resolve, 200));
     await page.screenshot({ path: path.join(out, screen.file) });
     console.log(path.join(out, screen.file));
     await page.close();

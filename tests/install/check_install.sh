@@ -2,7 +2,8 @@
 # Installs the build into a staging root, as a package would (prefix /usr), and checks the tree:
 # the program file as built (it checks its own seal) and running, a menu entry and an AppStream
 # file their validators accept, a manual page groff and man read without a warning and naming every
-# option of --help, an icon at each size, and the page the menu entry's action opens.
+# option of --help, an icon at each size cut inside the screen's frame, the page the menu entry's
+# action opens, the documents, and a stripped install that still passes its integrity check.
 #
 #   check_install.sh BUILD_DIR STAGING_DIR
 # Exit 77 (skipped) when the page has not been built (make web).
@@ -54,6 +55,12 @@ for size in 16 22 24 32 48 64 128 256; do
   header=$(od -An -tu1 -j16 -N10 "$png" | tr -s ' \n' ' ')
   edge="0 0 $((size / 256)) $((size % 256))"
   [ "$header" = " $edge $edge 8 6 " ] || fail "$png is not an RGBA picture of $size x $size:$header"
+  # Cut from inside the screen's frame: no frame colour (cyan) down the left or right edge.
+  for box in 2x$size+0+0 2x$size+$((size - 2))+0; do
+    cyan=$(convert "$png" -crop "$box" +repage -alpha off -fuzz 25% -fill '#FF0000' -opaque '#00AAAA' txt:- |
+      grep -c '#FF0000' || true)
+    [ "$cyan" = 0 ] || fail "$png has the frame's cyan in $cyan pixels of its edge $box"
+  done
 done
 
 manual=$usr/share/man/man1/rotolamento.1.gz
@@ -65,4 +72,23 @@ text=$(zcat "$manual" | sed 's/\\-/-/g')
 for option in $("$program" --help | grep -o '^  --[a-z-]*'); do
   printf '%s\n' "$text" | grep -q -- "$option" || fail "the manual page does not name $option"
 done
+# Compressed as Debian does: gzip at its best level (XFL 2), no file name, no time.
+for gz in "$manual" "$usr/share/doc/rotolamento/changelog.gz"; do
+  [ "$(od -An -tu1 -N9 "$gz" | tr -s ' ')" = " 31 139 8 0 0 0 0 0 2" ] ||
+    fail "$gz is not compressed with gzip -9n"
+done
+for doc in copyright README.md docs/setups.md docs/headless.md; do
+  [ -s "$usr/share/doc/rotolamento/$doc" ] || fail "share/doc/rotolamento/$doc missing"
+done
+
+# Installed stripped (cmake --install --strip, as the package is): no symbols left, and the
+# seal made again, so the program still passes its check and runs.
+stripped=$root-stripped
+rm -rf "$stripped"
+DESTDIR="$stripped" cmake --install "$build" --prefix /usr --strip >"$stripped.log" 2>&1 ||
+  { cat "$stripped.log"; fail "cmake --install --strip failed"; }
+program=$stripped/usr/bin/rotolamento
+! readelf -S "$program" | grep -q '\.symtab' || fail "the stripped install keeps its symbol table"
+"$program" --headless --keys "E" || fail "the stripped program does not pass its integrity check"
+rm -rf "$stripped" "$stripped.log"
 echo "install check: passed"

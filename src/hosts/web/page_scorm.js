@@ -65,7 +65,7 @@
     if (fault) say(name === 'LMSInitialize' ? 'scormNoStart' : 'scormRefused', fault);
     return fault ? null : answer;
   }
-  // A value the platform does not keep (401, not implemented) reads as empty, without a notice:
+  // A value the platform does not keep (error 401: the platform lacks that element) reads as empty, without a notice:
   // launch data, a mastery score and suspend data are a platform's to give or not.
   function get(element) {
     var value = api.LMSGetValue(element);
