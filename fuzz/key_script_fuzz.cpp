@@ -5,10 +5,19 @@
 #include <string>
 
 #include "hosts/headless/key_script.h"
+#include "text/utf8.h"
 
 namespace {
 
 bool InPicture(const rotolamento::PointerEvent& e) { return e.x >= 0 && e.x <= 639 && e.y >= 0 && e.y <= 479; }
+
+// No control character, bidirectional control, line separator or invisible character.
+bool Harmless(char32_t c) {
+  if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return false;
+  if (c == 0x061c || (c >= 0x200b && c <= 0x200f) || c == 0x2028 || c == 0x2029) return false;
+  if ((c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -47,8 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (steps > rotolamento::kMaxScriptSteps || wait_ms > rotolamento::kMaxScriptWaitMs) __builtin_trap();
   } catch (const rotolamento::KeyScriptError& e) {
     if (e.message.find('\'') == std::string::npos) __builtin_trap();  // the message names the token
-    for (const char c : e.message) {
-      if (c < 0x20 || c >= 0x7f) __builtin_trap();  // and shows it escaped
+    // and shows it escaped: well-formed UTF-8 with nothing a terminal would act on
+    const auto shown = rotolamento::DecodeUtf8(e.message);
+    if (!shown) __builtin_trap();
+    for (const char32_t c : *shown) {
+      if (!Harmless(c)) __builtin_trap();
     }
   }
   return 0;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hosts/headless/headless_host.h"
-#include "shell/motion_state_json.h"
 #include "shell/program.h"
+#include "shell/state_loan.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessHost host(ScriptOf(data, size), "", nullptr);
   ProgramOptions options;
   options.check_integrity = false;
-  options.on_start = [&host](App& app) { host.SetStateProvider([&app] { return MotionStateJson(app.m); }); };
+  options.lend = [&host](App& app) { return LendState(host, app); };
   try {
     if (RunProgram(host, options) != 0) __builtin_trap();
   } catch (const SnapshotError&) {
